@@ -1,0 +1,17 @@
+# A data-only plug-in has an export table and base relocations and imports nothing.
+execute_process(COMMAND ${READOBJ} --file-headers --sections ${DLL}
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${DLL}: llvm-readobj failed")
+endif()
+string(REGEX MATCH "ExportTableRVA: 0x([0-9A-Fa-f]+)" _ "${out}")
+if(NOT CMAKE_MATCH_1 OR CMAKE_MATCH_1 STREQUAL "0")
+  message(FATAL_ERROR "${DLL}: no export table")
+endif()
+string(REGEX MATCH "ImportTableRVA: 0x([0-9A-Fa-f]+)" _ "${out}")
+if(CMAKE_MATCH_1 AND NOT CMAKE_MATCH_1 STREQUAL "0")
+  message(FATAL_ERROR "${DLL}: has an import table")
+endif()
+if(NOT out MATCHES "Name: \\.reloc")
+  message(FATAL_ERROR "${DLL}: no .reloc section")
+endif()
