@@ -1,0 +1,35 @@
+#pragma once
+// The move list's storage and the snapshots taken along it.
+
+#include <cstdint>
+
+#include "engine/level_state.h"
+
+constexpr int32_t MoveListInitialCapacity = 2000;
+constexpr int32_t MoveListGrowth = 1000;
+constexpr int32_t SnapshotInterval = 512;  // recorded steps between snapshots
+
+// Grows the list by 1000 bytes when at most 3 bytes are free at movePosition, so that any one
+// entry (at most 3 bytes) fits after a call.
+void EnsureMoveListRoom();
+
+// Re-creates the list at its initial capacity and releases every snapshot (a full reset).
+// moveEnd and movePosition are left to the caller.
+void ResetMoveList();
+
+// Writes snapshot k - 1 of the current state (k = stepCount / 512, called on the step that makes
+// stepCount a multiple of 512, before anything of it is recorded) and resizes the array to k.
+void TakeSnapshot();
+
+// Forgets every snapshot taken beyond `position`: called before new bytes are recorded there,
+// since the bytes after it no longer describe the states those snapshots hold. The entries stay
+// allocated.
+void DropSnapshotsBeyond(int32_t position);
+
+// Restores the board and the counters from snapshot `index` (< snapshotsAllocated) without
+// drawing: layers, move counts, moveCount, lastMovedPiece and selectedPiece, stepCount,
+// movePosition; clears levelSolved and the carried flags.
+void RestoreSnapshot(int index);
+
+// Releases every snapshot and the array.
+void FreeSnapshots();
