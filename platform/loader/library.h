@@ -36,9 +36,15 @@ bool LibIsReadable(uint32_t address, uint32_t size);
 // True when the whole range [address, address + size) lies inside `module`'s image.
 bool LibContains(const LibModule* module, uint32_t address, uint32_t size);
 
-// Where the image lies in memory.
+// Where the image lies in memory: its base address and its size in bytes (the image size its
+// headers give; the readability tests use this range).
 uint32_t LibImageBase(const LibModule* module);
 uint32_t LibImageSize(const LibModule* module);
+
+// Sets the instruction budget of every later LibCall and entry-point call (at least 1). The
+// default lets any plug-in that returns at all finish; tests and the fuzzer use small ones.
+void LibSetCallBudget(uint64_t instructions);
+constexpr uint64_t kLibDefaultCallBudget = 20'000'000;
 
 // Finds, through the section table of `module`'s image in memory, the first section whose memory
 // range (virtual address up to virtual size, end excluded) holds `address`. Gives its 0-based index
@@ -48,6 +54,6 @@ bool LibFindSection(const LibModule* module, uint32_t address, int* sectionIndex
 
 // Reads the section table of a DLL file held in `file` (`fileSize` bytes) and gives the file offset
 // and the size of the raw data of section `sectionIndex`; false when the headers or the table do not
-// fit in the buffer or the section does not exist.
+// fit in the buffer, the section does not exist or its raw data leaves the buffer.
 bool PeSectionFileOffset(const uint8_t* file, size_t fileSize, int sectionIndex,
                          uint32_t* rawDataOffset, uint32_t* rawDataSize);
