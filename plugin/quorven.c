@@ -1,5 +1,203 @@
-/* Placeholder until the sample game's data is written. */
-typedef struct { unsigned magic; int version; } GameData;
-static GameData record = { 0xF99AB99Du, 6 };
-__declspec(dllexport) GameData* GetGameData(void) { return &record; }
-int __stdcall DllMain(void* module, unsigned reason, void* reserved) { return 1; }
+/* QUORVEN: the sample game, one level that shows the elements of record version 6. The library
+   holds data only: one record, everything it points to, and the two functions the contract asks
+   for. */
+
+#include <stddef.h>
+
+typedef unsigned char u8;
+typedef signed char i8;
+typedef unsigned short u16;
+typedef short i16;
+typedef unsigned int u32;
+typedef int i32;
+
+typedef struct {
+    i16 x, y;
+    i8 color, size;
+    u8 unused[2];
+    u32 text; /* below 2048 a number of the program's text table, otherwise a string's address */
+} ScreenText;
+
+typedef struct {
+    const char* name;
+    u8 width, height;
+    u8 unused[2];
+    const u8* map;
+    const u8* pieces;
+} GameLevel;
+
+typedef struct {
+    u32 magic;
+    i32 version;
+    const char* title;
+    const char* filePrefix;
+    i32 titleTextCount;
+    ScreenText* titleTexts;
+    i32 infoTextCount;
+    ScreenText* infoTexts;
+    i32 helpPageCount;
+    void* helpPages;
+    i32 rankThresholds[8];
+    i32 levelCount;
+    u16* recordMoves;
+    u8 scoreFactor, titlePicWidth, titlePicHeight, titlePicCell;
+    const u8* titlePicture;
+    u32 allSolvedText;
+    const char* statsFileName;
+    u32 thresholdText;
+    i32 scoreThreshold;
+    GameLevel* levels;
+    i8 deadlineDay, deadlineMonth;
+    i16 year;
+    const char* extraText;
+} GameData;
+
+_Static_assert(sizeof(ScreenText) == 12 && sizeof(GameLevel) == 16, "item sizes");
+_Static_assert(offsetof(GameData, levelCount) == 0x48 && offsetof(GameData, titlePicture) == 0x54 &&
+                   offsetof(GameData, levels) == 0x68 && sizeof(GameData) == 0x74,
+               "record layout");
+
+#define LEVEL_WIDTH 19
+#define LEVEL_HEIGHT 15
+#define LEVEL_SLOTS 48
+#define TITLE_ITEMS 14
+#define INFO_ITEMS 3
+#define PICTURE_WIDTH 26
+#define PICTURE_HEIGHT 6
+
+/* Every byte the game has, in one writable object so that the record comes first, the level table
+   directly after it, and the record move counts lie in initialised data that the program can write
+   back into this file. */
+static struct {
+    GameData record;
+    GameLevel levels[LEVEL_SLOTS];
+    ScreenText titleTexts[TITLE_ITEMS];
+    ScreenText infoTexts[INFO_ITEMS];
+    u16 recordMoves[LEVEL_SLOTS];
+    char title[8];
+    char filePrefix[5];
+    char levelName[8];
+    char creditPortuguese[64];
+    char creditEnglish[64];
+    char blank[7][2];
+    u8 titlePicture[PICTURE_WIDTH * PICTURE_HEIGHT];
+    u8 map[LEVEL_WIDTH * LEVEL_HEIGHT + 1];
+    u8 pieces[LEVEL_WIDTH * LEVEL_HEIGHT + 1];
+} data = {
+    .record = {
+        .magic = 0xF99AB99Du,
+        .version = 6,
+        .title = data.title,
+        .filePrefix = data.filePrefix,
+        .titleTextCount = TITLE_ITEMS,
+        .titleTexts = data.titleTexts,
+        .infoTextCount = INFO_ITEMS,
+        .infoTexts = data.infoTexts,
+        .helpPageCount = 0,
+        .helpPages = 0,
+        .rankThresholds = {0, 0, 0, 0, 0, 0, 0, 0},
+        .levelCount = 1,
+        .recordMoves = data.recordMoves,
+        .scoreFactor = 1,
+        .titlePicWidth = PICTURE_WIDTH,
+        .titlePicHeight = PICTURE_HEIGHT,
+        .titlePicCell = 15,
+        .titlePicture = data.titlePicture,
+        .allSolvedText = 68,
+        .statsFileName = 0,
+        .thresholdText = 0,
+        .scoreThreshold = 1,
+        .levels = data.levels,
+        .deadlineDay = 0,
+        .deadlineMonth = 0,
+        .year = 0,
+        .extraText = 0,
+    },
+    .levels = {{data.levelName, LEVEL_WIDTH, LEVEL_HEIGHT, {0, 0}, data.map, data.pieces}},
+    /* Centred on design x 251, size 1. */
+    .titleTexts = {
+        {-251, 120, 8, 1, {0, 0}, 22},
+        {-251, 132, 8, 1, {0, 0}, 23},
+        {-251, 152, 7, 1, {0, 0}, 24},
+        {-251, 184, 7, 1, {0, 0}, 34},
+        {-251, 313, 6, 1, {0, 0}, (u32)data.creditPortuguese},
+        {-251, 325, 6, 1, {0, 0}, (u32)data.creditEnglish},
+        {-251, 214, 16, 1, {0, 0}, (u32)data.blank[0]},
+        {-251, 226, 16, 1, {0, 0}, (u32)data.blank[1]},
+        {-251, 238, 16, 1, {0, 0}, (u32)data.blank[2]},
+        {-251, 250, 16, 1, {0, 0}, (u32)data.blank[3]},
+        {-251, 262, 16, 1, {0, 0}, (u32)data.blank[4]},
+        {-251, 274, 16, 1, {0, 0}, (u32)data.blank[5]},
+        {-251, 286, 16, 1, {0, 0}, (u32)data.blank[6]},
+        {-251, 350, 12, 1, {0, 0}, 26},
+    },
+    .infoTexts = {
+        {25, 217, 8, 0, {0, 0}, 50},
+        {25, 257, 7, 0, {0, 0}, 51},
+        {25, 347, 12, 0, {0, 0}, 54},
+    },
+    /* Only the first level exists; the table has a slot for each of the score file's levels. */
+    .recordMoves = {999},
+    .title = "QUORVEN",
+    .filePrefix = "qvn_",
+    .levelName = "QUORVEN",
+    .creditPortuguese = "Biblioteca gerada pelo Murvel, de Helder Ostrowan",
+    .creditEnglish = "Library generated by Murvel, by Helder Ostrowan",
+    .blank = {" ", " ", " ", " ", " ", " ", " "},
+    /* ZOVAZ in standard-piece cells: each byte is '@' plus the cell's join bits (1 left, 2 right,
+       4 up, 8 down), so every letter is one joined piece. */
+    .titlePicture =
+        "BCCI JCCI H   H JCCCI BCCI"
+        "   L L  L L   L L   L    L"
+        "  JE L  L FI JE L   L   JE"
+        " JE  L  L  L L  NCCCM  JE "
+        "JM   L  L  FKE  L   L JM  "
+        "FGCA FCCE   D   D   D FGCA",
+    .map =
+        "\x6A\x63\x63\x63\x63\x63\x6B\x63\x63\x63\x63\x63\x6B\x63\x63\x63\x63\x63\x69"
+        "\x6C\xF0\x40\x51\xE0\x70\x6C\x28\x28\x26\x28\x28\x6C\x48\xE0\x21\xE0\x48\x6C"
+        "\x6C\x40\x51\x2A\x51\xE0\x6C\x28\x28\x28\x28\x28\x6C\x4C\x21\x21\x21\x4C\x6C"
+        "\x6C\x51\x2A\x48\x2A\x51\x6C\x24\x23\x23\x23\x24\x6C\x44\xE0\x21\xE0\x44\x6C"
+        "\x6C\x2A\x42\x45\x48\x2A\x6C\x24\x23\x23\x23\x24\x6C\x54\x54\x54\x54\x54\x6C"
+        "\x6C\x42\x43\x41\x46\x41\x6C\x5A\x5B\x5B\x5B\x59\x6C\x42\x49\x27\x4A\x41\x6C"
+        "\x6C\x48\x42\x49\x42\x49\x6C\x5E\x5F\x5F\x5F\x5D\x6C\x48\x44\x3F\x44\x40\x6C"
+        "\x6C\x46\x41\x46\x41\x44\x6C\x56\x57\x57\x57\x55\x6C\x44\x42\x41\x42\x41\x6C"
+        "\x6C\x27\x32\x33\x31\x27\x6C\x27\x32\x33\x31\x27\x6C\x27\x32\x33\x31\x27\x6C"
+        "\x6C\x5A\x59\x5A\x59\x48\x64\x20\x52\x20\x52\x20\x64\x20\x51\x20\x51\x20\x6C"
+        "\x6C\x56\x55\x56\x55\x46\x41\x51\x20\x51\x20\x51\x48\x52\x20\x52\x20\x52\x6C"
+        "\x6C\x51\x48\x20\x51\x5A\x59\x20\xB2\xB3\xB1\x20\x44\x20\xB2\xB3\xB1\x20\x6C"
+        "\x6C\x42\x4F\x41\x20\x56\x55\x51\x20\x51\x20\x51\x48\x52\x20\x52\x20\x52\x6C"
+        "\x6C\xF0\x44\x20\x51\x42\x41\x20\x52\x20\x52\x20\x44\x20\x51\x20\x51\x20\x6C"
+        "\x66\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x63\x65",
+    .pieces =
+        "\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20"
+        "\x20\x31\x32\x33\x34\x35\x20\x20\x20\x71\x20\x20\x20\x36\x37\x20\x38\x39\x20"
+        "\x20\x3A\x3B\x20\x3C\x3D\x20\x20\x20\x20\x20\x20\x20\x36\x20\x20\x20\x39\x20"
+        "\x20\x3E\x20\x3F\x20\x40\x20\x20\x20\x20\x20\x20\x20\x36\x41\x20\x42\x39\x20"
+        "\x20\x20\x3F\x3F\x43\x20\x20\x20\x20\x20\x20\x20\x20\x44\x44\x44\x44\x44\x20"
+        "\x20\x45\x45\x45\x43\x43\x20\x46\x46\x46\x46\x46\x20\x47\x47\x20\x48\x48\x20"
+        "\x20\x49\x4A\x4A\x4B\x4B\x20\x46\x46\x46\x46\x46\x20\x4C\x47\x4D\x48\x4E\x20"
+        "\x20\x49\x49\x4A\x4A\x4B\x20\x46\x46\x46\x46\x46\x20\x4C\x4F\x4F\x50\x50\x20"
+        "\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20"
+        "\x20\x51\x51\x52\x52\x53\x20\x20\x54\x20\x55\x20\x20\x20\x56\x20\x57\x20\x20"
+        "\x20\x51\x51\x52\x52\x53\x53\x58\x20\x59\x20\x5A\x5B\x5C\x20\x5D\x20\x5E\x20"
+        "\x20\x5F\x30\x20\x60\x61\x61\x20\x62\x62\x62\x20\x5B\x20\x63\x63\x63\x20\x20"
+        "\x20\x30\x30\x30\x20\x61\x61\x64\x20\x65\x20\x66\x72\x67\x20\x68\x20\x69\x20"
+        "\x20\x6A\x30\x20\x6B\x6C\x6C\x20\x6D\x20\x6E\x20\x72\x20\x6F\x20\x70\x20\x20"
+        "\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20\x20",
+};
+
+/* The record's address: the same on every call, valid while the library is loaded. */
+__declspec(dllexport) GameData* GetGameData(void)
+{
+    return &data.record;
+}
+
+/* Nothing to set up or tear down, whatever the reason. */
+int __stdcall DllMain(void* module, u32 reason, void* reserved)
+{
+    (void)module;
+    (void)reason;
+    (void)reserved;
+    return 1;
+}

@@ -1,0 +1,157 @@
+#include "games/plugin_check.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/loader/library.h"
+
+namespace {
+
+// Text items and help pages checked per record at most: far above any real game, low enough that
+// help pages sharing one huge label array cannot stall the check.
+constexpr uint32_t kMaxCheckedItems = 1u << 20;
+
+struct ImageCheck {
+    const LibModule* module;
+    uint64_t begin;     // first address of the image
+    uint64_t lastZero;  // address of the image's last zero byte; 0 when it has none
+    uint32_t itemsLeft;
+};
+
+ImageCheck StartImageCheck(const LibModule* module)
+{
+    ImageCheck c{module, LibImageBase(module), 0, kMaxCheckedItems};
+    const uint8_t* first = Ptr32<const uint8_t>{LibImageBase(module)}.get();
+    const uint8_t* last = first + LibImageSize(module);
+    auto zero = std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(first), 0);
+    if (zero != std::make_reverse_iterator(first)) c.lastZero = c.begin + (zero.base() - 1 - first);
+    return c;
+}
+
+// A string that starts inside the image ends inside it exactly when a zero byte follows its start.
+bool HoldsString(const ImageCheck& c, uint32_t address)
+{
+    return address >= c.begin && address <= c.lastZero;
+}
+
+bool HoldsOptionalString(const ImageCheck& c, uint32_t address)
+{
+    return address == 0 || HoldsString(c, address);
+}
+
+bool HoldsTextRef(const ImageCheck& c, TextRef ref)
+{
+    return IsTextNumber(ref) || HoldsString(c, ref);
+}
+
+// `count` items of `itemSize` bytes at `address`; an empty array is never read, so any address does.
+bool HoldsArray(const ImageCheck& c, uint32_t address, int64_t count, uint32_t itemSize,
+                uint32_t alignment)
+{
+    if (count < 0) return false;
+    if (count == 0) return true;
+    uint64_t bytes = uint64_t(count) * itemSize;
+    return address % alignment == 0 && bytes <= UINT32_MAX &&
+           LibContains(c.module, address, uint32_t(bytes));
+}
+
+bool TakeItems(ImageCheck& c, int32_t count)
+{
+    if (count < 0 || uint32_t(count) > c.itemsLeft) return false;
+    c.itemsLeft -= uint32_t(count);
+    return true;
+}
+
+bool HoldsTextItems(ImageCheck& c, Ptr32<ScreenText> items, int32_t count)
+{
+    if (!HoldsArray(c, items.address, count, sizeof(ScreenText), alignof(ScreenText)) ||
+        !TakeItems(c, count))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!HoldsTextRef(c, items.get()[i].text)) return false;
+    }
+    return true;
+}
+
+bool HoldsHelpPages(ImageCheck& c, const GameData& record)
+{
+    int32_t count = record.helpPageCount;
+    if (!HoldsArray(c, record.helpPages.address, count, sizeof(HelpPage), alignof(HelpPage)) ||
+        !TakeItems(c, count))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const HelpPage& page = record.helpPages.get()[i];
+        if (page.cell == 0 || page.level >= record.levelCount) return false;
+        if (!HoldsArray(c, page.lines.address, page.lineCount, sizeof(HelpLine), alignof(HelpLine)))
+            return false;
+        if (!HoldsTextItems(c, page.texts, page.textCount)) return false;
+    }
+    return true;
+}
+
+bool HoldsLevels(const ImageCheck& c, const GameData& record)
+{
+    if (!HoldsArray(c, record.levels.address, record.levelCount, sizeof(GameLevel),
+                    alignof(GameLevel)))
+        return false;
+    for (int32_t i = 0; i < record.levelCount; ++i) {
+        const GameLevel& level = record.levels.get()[i];
+        int cells = level.width * level.height;
+        if (!HoldsString(c, level.name.address) || !HoldsArray(c, level.map.address, cells, 1, 1) ||
+            !HoldsArray(c, level.pieces.address, cells, 1, 1))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsRecordHeader(const LibModule* module, uint32_t address)
+{
+    if (address == 0 || address % alignof(GameData) != 0) return false;
+    constexpr uint32_t kHeaderSize = offsetof(GameData, version) + sizeof(int32_t);
+    if (!LibContains(module, address, kHeaderSize)) return false;
+    const GameData* record = Ptr32<const GameData>{address}.get();
+    return IsValidGameData(record) && LibContains(module, address, GetGameDataSize(record->version));
+}
+
+}  // namespace
+
+bool CheckGameData(const LibModule* module, uint32_t address)
+{
+    if (module == nullptr || !HoldsRecordHeader(module, address)) return false;
+    const GameData& record = *Ptr32<const GameData>{address}.get();
+    if (record.levelCount < 1 || record.levelCount > kMaxLevelCount) return false;
+    ImageCheck c = StartImageCheck(module);
+    int pictureCells = record.titlePicWidth * record.titlePicHeight;
+    return HoldsString(c, record.title.address) && HoldsString(c, record.filePrefix.address) &&
+           HoldsTextItems(c, record.titleTexts, record.titleTextCount) &&
+           HoldsTextItems(c, record.infoTexts, record.infoTextCount) && HoldsHelpPages(c, record) &&
+           HoldsArray(c, record.recordMoves.address, record.levelCount, sizeof(uint16_t),
+                      alignof(uint16_t)) &&
+           (!record.titlePicture || HoldsArray(c, record.titlePicture.address, pictureCells, 1, 1)) &&
+           HoldsTextRef(c, record.allSolvedText) && HoldsTextRef(c, record.thresholdText) &&
+           HoldsOptionalString(c, record.statsFileName.address) &&
+           HoldsOptionalString(c, record.extraText.address) && HoldsLevels(c, record) &&
+           HoldsOptionalString(c, uint32_t(reinterpret_cast<uintptr_t>(GetLegacyLevels(&record))));
+}
+
+GameData* GetValidGameData(const LibModule* module)
+{
+    uint32_t entry = LibGetExport(module, "GetGameData");
+    uint32_t address = 0;
+    if (entry == 0 || !LibCall(module, entry, nullptr, 0, &address)) return nullptr;
+    if (!CheckGameData(module, address)) return nullptr;
+    return Ptr32<GameData>{address}.get();
+}
+
+LibModule* LoadGamePlugin(const char* fileName, GameData** record)
+{
+    LibModule* module = LibLoad(fileName);
+    if (module == nullptr) return nullptr;
+    GameData* found = GetValidGameData(module);
+    if (found == nullptr) {
+        LibRelease(module);
+        return nullptr;
+    }
+    *record = found;
+    return module;
+}
