@@ -15,5 +15,10 @@ struct FileHandle {
 // Opens the regular file `spelling` with the open(2) `flags`; -1 for anything else or failure.
 int OpenRegular(const char* spelling, int flags);
 
+// True for a file that carries no write permission for anyone, or none for us: the original
+// platform's read-only attribute, which refuses writing, replacing and deleting even for an
+// administrator.
+bool IsReadOnly(int fd, const char* spelling);
+
 // Takes the flock `lock` without waiting; false when another open holds a conflicting one.
 bool TakeLock(int fd, int lock);

@@ -55,12 +55,12 @@ bool WriteTemporary(const void* data, size_t size, mode_t mode, char* temporary,
   return false;
 }
 
-// The permissions of the replaced file `spelling` open in `fd`, 0644 for a new file (`fd` -1);
-// -1 when the old file may not be written, as a read-only one may not.
+// The permissions of the replaced file open in `fd`, 0644 for a new file (`fd` -1); -1 when the
+// old file is read-only.
 int ReplacedFileMode(int fd, const char* spelling) {
   struct stat st;
   if (fd < 0) return 0644;
-  if (fstat(fd, &st) != 0 || access(spelling, W_OK) != 0) return -1;
+  if (fstat(fd, &st) != 0 || IsReadOnly(fd, spelling)) return -1;
   return static_cast<int>(st.st_mode & 07777);
 }
 
@@ -71,7 +71,7 @@ bool FileDelete(const char* name) {
   if (!FindExistingName(name, spelling)) return false;
   int fd = LockForRemoval(spelling);
   if (fd < 0) return false;
-  bool done = unlink(spelling) == 0;
+  bool done = !IsReadOnly(fd, spelling) && unlink(spelling) == 0;
   close(fd);
   return done;
 }

@@ -46,6 +46,11 @@ int OpenRegular(const char* spelling, int flags) {
   return fd;
 }
 
+bool IsReadOnly(int fd, const char* spelling) {
+  struct stat st;
+  return fstat(fd, &st) != 0 || (st.st_mode & 0222) == 0 || access(spelling, W_OK) != 0;
+}
+
 bool TakeLock(int fd, int lock) {
   while (flock(fd, lock | LOCK_NB) != 0) {
     if (errno != EINTR) return false;
@@ -62,6 +67,10 @@ FileHandle* FileOpen(const char* name, FileAccess access, FileCreation creation,
   if (!exists && creation == FileOpenExisting) return nullptr;
   int fd = exists ? OpenRegular(spelling, flags) : OpenRegular(name, flags | O_CREAT | O_EXCL);
   if (fd < 0) return nullptr;
+  if (exists && flags != O_RDONLY && IsReadOnly(fd, spelling)) {
+    close(fd);
+    return nullptr;
+  }
   // The old content is cut only after the lock shows that nobody else may object.
   if (!TakeLock(fd, LockFor(access, share)) ||
       (exists && creation == FileCreateAlways && ftruncate(fd, 0) != 0)) {

@@ -86,4 +86,39 @@ TEST_F(FilesTest, RefusesFoldersAndPipesOfAMatchingName) {
   }
 }
 
+TEST_F(FilesTest, HandlesReadWriteSeekAndCutAtThePosition) {
+  FileHandle* file = FileOpen("score.tlm", FileAccessReadWrite, FileOpenAlways, FileShareRead);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(FileWrite(file, "0123456789", 10), 10);
+  EXPECT_EQ(FileSeek(file, -4, FileSeekEnd), 6);
+  EXPECT_TRUE(FileTruncateHere(file));
+  EXPECT_EQ(FileSize(file), 6);
+  EXPECT_EQ(FileSeek(file, -1, FileSeekSet), -1);
+  EXPECT_EQ(FileSeek(file, 2, FileSeekSet), 2);
+  char buffer[8] = {};
+  EXPECT_EQ(FileRead(file, buffer, sizeof buffer), 4);  // short at the end
+  EXPECT_STREQ(buffer, "2345");
+  FileClose(file);
+
+  FileHandle* reader = FileOpen("score.tlm", FileAccessRead, FileOpenExisting, FileShareRead);
+  EXPECT_EQ(FileWrite(reader, "x", 1), -1);
+  EXPECT_FALSE(FileTruncateHere(reader));
+  FileClose(reader);
+  FileHandle* writer = FileOpen("score.tlm", FileAccessWrite, FileOpenExisting, FileShareNone);
+  EXPECT_EQ(FileRead(writer, buffer, 1), -1);
+  FileClose(writer);
+  EXPECT_EQ(GetFile("score.tlm"), "012345");
+}
+
+TEST_F(FilesTest, ReadAllRefusesFilesAboveTheBound) {
+  PutFile("board.t 1", std::string(2000, '\1'));
+  size_t size = 0;
+  EXPECT_EQ(FileReadAll("board.t 1", 1999, &size), nullptr);
+  uint8_t* data = FileReadAll("BOARD.T 1", 2000, &size);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(size, 2000u);
+  FileFreeBuffer(data);
+  EXPECT_EQ(FileReadAll("missing", 2000, &size), nullptr);
+}
+
 }  // namespace
