@@ -1,0 +1,40 @@
+#pragma once
+// Virtual-key numbers of key-down messages: the original platform's numbers, so that key tables
+// written against them keep working. Letters and digits are their upper-case ASCII codes.
+
+enum VirtualKey {
+    KeyBackspace = 0x08,
+    KeyTab = 0x09,
+    KeyReturn = 0x0D,
+    KeyShift = 0x10,
+    KeyControl = 0x11,
+    KeyAlt = 0x12,
+    KeyPause = 0x13,
+    KeyCapsLock = 0x14,
+    KeyEscape = 0x1B,
+    KeySpace = 0x20,
+    KeyPageUp = 0x21,
+    KeyPageDown = 0x22,
+    KeyEnd = 0x23,
+    KeyHome = 0x24,
+    KeyLeft = 0x25,
+    KeyUp = 0x26,
+    KeyRight = 0x27,
+    KeyDown = 0x28,
+    KeyInsert = 0x2D,
+    KeyDelete = 0x2E,
+    Key0 = 0x30, Key1, Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9,
+    KeyA = 0x41, KeyB, KeyC, KeyD, KeyE, KeyF, KeyG, KeyH, KeyI, KeyJ, KeyK, KeyL, KeyM,
+    KeyN, KeyO, KeyP, KeyQ, KeyR, KeyS, KeyT, KeyU, KeyV, KeyW, KeyX, KeyY, KeyZ,
+    KeyMenu = 0x5D,  // the context-menu key
+    KeyNumpad0 = 0x60, KeyNumpad1, KeyNumpad2, KeyNumpad3, KeyNumpad4,
+    KeyNumpad5, KeyNumpad6, KeyNumpad7, KeyNumpad8, KeyNumpad9,
+    KeyMultiply = 0x6A,
+    KeyAdd = 0x6B,
+    KeySubtract = 0x6D,
+    KeyDecimal = 0x6E,
+    KeyDivide = 0x6F,
+    KeyF1 = 0x70, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12,
+    KeyNumLock = 0x90,
+    KeyScrollLock = 0x91,
+};

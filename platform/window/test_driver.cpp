@@ -1,0 +1,213 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <functional>
+
+#include "platform/window/message_box.h"
+#include "platform/window/qt_window.h"
+#include "platform/window/test_driver.h"
+
+static void Send(QEvent* event)
+{
+    if (QWidget* widget = MainWidget())
+        QApplication::sendEvent(widget, event);
+}
+
+void TestSendPointerMove(int screenX, int screenY, bool leftHeld)
+{
+    QWidget* widget = MainWidget();
+    if (!widget)
+        return;
+    QPointF global(screenX, screenY);
+    Qt::MouseButtons buttons = leftHeld ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(QEvent::MouseMove, widget->mapFromGlobal(global), global, Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    Send(&event);
+}
+
+void TestSendButton(int button, bool down, int clientX, int clientY)
+{
+    QWidget* widget = MainWidget();
+    if (!widget)
+        return;
+    Qt::MouseButton which = button == 2 ? Qt::RightButton : Qt::LeftButton;
+    QPointF local(clientX, clientY);
+    QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local,
+                      widget->mapToGlobal(local), which, down ? which : Qt::NoButton, Qt::NoModifier);
+    Send(&event);
+}
+
+void TestSendWheel(int delta)
+{
+    QWidget* widget = MainWidget();
+    if (!widget)
+        return;
+    QPointF local(1, 1);
+    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    Send(&event);
+}
+
+bool TestSendKey(const char* name, bool shift, bool ctrl)
+{
+    QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(name));
+    if (sequence.count() != 1)
+        return false;
+    QKeyCombination combination = sequence[0];
+    Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    if (shift)
+        modifiers |= Qt::ShiftModifier;
+    if (ctrl)
+        modifiers |= Qt::ControlModifier;
+    QKeyEvent event(QEvent::KeyPress, int(combination.key()), modifiers);
+    Send(&event);
+    return true;
+}
+
+void TestResizeWindow(int clientWidth, int clientHeight)
+{
+    if (QWidget* widget = MainWidget())
+        widget->resize(clientWidth, clientHeight);
+}
+
+void TestSendClose()
+{
+    if (QWidget* widget = MainWidget())
+        widget->close();
+}
+
+static QWidget* otherWindow;
+
+void TestActivateOtherWindow()
+{
+    if (!otherWindow) {
+        otherWindow = new QWidget();
+        otherWindow->resize(50, 50);
+    }
+    otherWindow->show();
+    otherWindow->activateWindow();
+    TestProcessEvents(20);
+}
+
+void TestActivateMainWindow()
+{
+    if (QWidget* widget = MainWidget()) {
+        widget->activateWindow();
+    }
+    TestProcessEvents(20);
+}
+
+void TestProcessEvents(int milliseconds)
+{
+    EnsureApplication();
+    QElapsedTimer timer;
+    timer.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (timer.elapsed() < milliseconds);
+}
+
+static bool CopyImage(const QImage& source, uint32_t* pixels, int width, int height)
+{
+    QImage image = source.convertToFormat(QImage::Format_RGB32);
+    if (image.width() < width || image.height() < height)
+        return false;
+    for (int y = 0; y < height; y++) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < width; x++)
+            pixels[size_t(y) * size_t(width) + size_t(x)] = row[x] & 0xFFFFFF;
+    }
+    return true;
+}
+
+bool TestRenderClient(uint32_t* pixels, int width, int height)
+{
+    QWidget* widget = MainWidget();
+    if (!widget)
+        return false;
+    QPixmap picture = widget->grab(QRect(0, 0, width, height));
+    return CopyImage(picture.toImage(), pixels, width, height);
+}
+
+bool TestGrabScreen(int x, int y, int width, int height, uint32_t* pixels)
+{
+    if (!EnsureApplication() || !QGuiApplication::primaryScreen())
+        return false;
+    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, x, y, width, height);
+    return CopyImage(shot.toImage(), pixels, width, height);
+}
+
+// Polls from inside the nested loop of the menu or box until it is up, then acts on it.
+static void WhenUp(const std::function<bool()>& act, int triesLeft = 500)
+{
+    QTimer::singleShot(5, [act, triesLeft] {
+        if (!act() && triesLeft > 0)
+            WhenUp(act, triesLeft - 1);
+    });
+}
+
+static QAction* FindCommand(QMenu* menu, int command)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            if (QAction* found = FindCommand(action->menu(), command))
+                return found;
+        } else if (action->data().isValid() && action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void TestChooseNextMenuCommand(int command)
+{
+    EnsureApplication();
+    WhenUp([command] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        QAction* action = command ? FindCommand(menu, command) : nullptr;
+        if (action)
+            action->trigger();
+        else
+            menu->close();
+        return true;
+    });
+}
+
+static QByteArray lastBoxText;
+
+void TestAnswerNextMessageBox(int answer)
+{
+    EnsureApplication();
+    WhenUp([answer] {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        lastBoxText = UnicodeToText(box->windowTitle() + QStringLiteral(": ") + box->text());
+        QMessageBox::StandardButton which = answer == MsgBoxYes ? QMessageBox::Yes
+                                            : answer == MsgBoxNo ? QMessageBox::No
+                                                                 : QMessageBox::Ok;
+        if (QAbstractButton* button = box->button(which))
+            button->click();
+        else
+            box->reject();
+        return true;
+    });
+}
+
+const char* TestLastMessageBoxText()
+{
+    return lastBoxText.constData();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Drives the real window from tests: the input made here goes through the same translation as
+// the window system's own events, and the readbacks show what reached the window. Not used by
+// the program.
+
+#include <cstdint>
+
+// Pointer moved to a screen point, with the left button held or not.
+void TestSendPointerMove(int screenX, int screenY, bool leftHeld);
+
+// A mouse button (1 left, 2 right) pressed or released at a client point.
+void TestSendButton(int button, bool down, int clientX, int clientY);
+
+// A wheel turn of `delta` (120 per notch).
+void TestSendWheel(int delta);
+
+// A key pressed, named as in a key sequence ("C", "Esc", "Left", "Space", "Menu", "F10",
+// "Num+5" for the keypad). False for a name that names no single key.
+bool TestSendKey(const char* name, bool shift, bool ctrl);
+
+// The user resizing the window to a client size.
+void TestResizeWindow(int clientWidth, int clientHeight);
+
+// The close box of the frame.
+void TestSendClose();
+
+// Gives the foreground to another window of the process, or back to the main window.
+void TestActivateOtherWindow();
+void TestActivateMainWindow();
+
+// Lets the window system's pending events arrive for at least `milliseconds`.
+void TestProcessEvents(int milliseconds);
+
+// Renders the client area as paint would into `pixels` (`width` × `height`, 0x00RRGGBB).
+bool TestRenderClient(uint32_t* pixels, int width, int height);
+
+// Reads a screen rectangle back from the window system (on X: the server's image).
+bool TestGrabScreen(int x, int y, int width, int height, uint32_t* pixels);
+
+// The next popup menu that opens chooses the item with this command (0: dismisses the menu).
+void TestChooseNextMenuCommand(int command);
+
+// The next message box that opens is answered with this MsgBoxAnswer, as if clicked; the box's
+// title and text (edition code page) are kept for TestLastMessageBox.
+void TestAnswerNextMessageBox(int answer);
+const char* TestLastMessageBoxText();
+
+// Starts an X server of its own (Xvfb -noreset) on a free display number and returns the number,
+// or -1 when Xvfb is missing or does not start. TestStopXServer ends it.
+int TestStartXServer();
+void TestStopXServer();

@@ -1,0 +1,85 @@
+#pragma once
+// The program's one top-level window: its back buffer, size, position, title, pointer and
+// activation. Coordinates are pixels; screen coordinates have the desktop's top-left at 0, 0;
+// client coordinates the client area's. Rectangles exclude their right and bottom edges.
+// Texts are in the edition's code page. Everything here is for the program's one thread.
+
+#include <cstdint>
+
+struct WinRect {
+    int left, top, right, bottom;
+};
+
+// Starts the window system once per process (later calls do nothing); `platform` and `display`
+// (either may be null: the environment's choice) name the window-system plug-in ("xcb",
+// "offscreen") and the X display (":5"). Every other function here starts it with the defaults
+// when it is not yet started. False when the window system cannot start.
+bool WinStartup(const char* platform, const char* display);
+
+// Creates the hidden main window with a client area of `clientWidth` × `clientHeight`; its
+// frame's top-left goes to (x, y) unless `systemPlaced`, when the window system places it.
+// Called once; later calls do nothing.
+void WinCreateWindow(int x, int y, int clientWidth, int clientHeight, bool systemPlaced);
+
+// Shows the window, maximized or at its size, and gives it the foreground.
+void WinShowWindow(bool maximized);
+
+// The picture that paint copies to the client area: `width` × `height` pixels of 0x00RRGGBB,
+// `stride` pixels per row, owned by the caller, which keeps it alive and unchanged in size until
+// it names another one. Client pixels outside it are painted black.
+void WinSetBackBuffer(const uint32_t* pixels, int width, int height, int stride);
+
+// Marks the client rectangle (clipped to the client area; null: all of it) as invalid: a paint
+// message follows once no other message waits.
+void WinInvalidate(const WinRect* rect);
+
+// Delivers the paint message to the window procedure at once when some of the window is invalid.
+void WinUpdateNow();
+
+// For the paint message's handler: copies the back buffer into the window and validates it.
+void WinPaintFromBackBuffer();
+
+// The current client size in pixels.
+void WinGetClientSize(int* width, int* height);
+
+// Converts a point between client and screen coordinates.
+void WinClientToScreen(int* x, int* y);
+void WinScreenToClient(int* x, int* y);
+
+// The window's frame rectangle in screen coordinates (frame included as far as it is known).
+WinRect WinGetFrameRect();
+
+// Sets the title shown in the frame.
+void WinSetTitle(const char* title);
+
+// The smallest client size the user can drag the window to.
+void WinSetMinClientSize(int width, int height);
+
+// The window's restored placement, for keeping it between runs: `maximized` 1 when shown
+// maximized; left and top of the restored frame; the restored client size.
+struct WinPlacement {
+    int maximized;
+    int left, top;
+    int clientWidth, clientHeight;
+};
+WinPlacement WinGetPlacement();
+
+// True while the application holds the foreground (its window is the active one).
+bool WinIsForeground();
+
+// Captures the mouse: moves and button messages come to the window wherever the pointer is,
+// until WinReleaseCapture or the loss of the foreground.
+void WinSetCapture();
+void WinReleaseCapture();
+bool WinHasCapture();
+
+// Confines the pointer to a screen rectangle (null lifts it). A pointer outside is brought in
+// at once; moves beyond the edges are clamped and arrive as the clamped position.
+void WinConfinePointer(const WinRect* screenRect);
+
+// Puts the pointer at a screen position (inside the confinement, when one holds). The window
+// system's echo of the move is not delivered.
+void WinSetPointerPos(int x, int y);
+
+// The pointer's screen position.
+void WinGetPointerPos(int* x, int* y);
