@@ -1,0 +1,153 @@
+// Blits and stretch blits from colour and monochrome sources, combined by raster operations.
+#include "platform/canvas/canvas_internal.h"
+
+namespace {
+
+// A source of pixels: a colour surface, or a monochrome bitmap with the two colours it takes.
+struct Source {
+    const uint32_t* colour;  // null for monochrome
+    const CvMono* mono;
+    int width, height;
+    uint32_t zeroPixel, onePixel;
+};
+
+// Where the target area lies and which part of the source it shows.
+struct BlitArea {
+    int64_t x, y, width, height;
+    int64_t srcX, srcY, srcWidth, srcHeight;
+};
+
+}  // namespace
+
+static uint32_t ApplyRop(CvRop rop, uint32_t p, uint32_t s, uint32_t d)
+{
+    uint32_t r;
+    switch (rop) {
+    case CvRopSrcCopy: r = s; break;
+    case CvRopSrcPaint: r = d | s; break;
+    case CvRopSrcAnd: r = d & s; break;
+    case CvRopSrcInvert: r = d ^ s; break;
+    case CvRopPatCopy: r = p; break;
+    default:
+        r = 0;
+        for (int k = 0; k < 8; ++k)
+            if ((rop >> k) & 1)
+                r |= ((k & 4) ? p : ~p) & ((k & 2) ? s : ~s) & ((k & 1) ? d : ~d);
+    }
+    return r | 0xFF000000u;
+}
+
+static bool UsesPattern(CvRop rop)
+{
+    return (rop >> 4) != (rop & 0x0F);
+}
+
+static uint32_t SourcePixel(const Source& src, int64_t x, int64_t y)
+{
+    if (src.colour)
+        return src.colour[size_t(y) * src.width + size_t(x)];
+    return src.mono->bits[size_t(y) * src.width + size_t(x)] ? src.onePixel : src.zeroPixel;
+}
+
+// Source column (or row) for target offset i: replication by integer division.
+static int64_t MapToSource(int64_t i, int64_t from, int64_t srcSize, int64_t size)
+{
+    return from + i * srcSize / size;
+}
+
+static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop rop, int row,
+                    int a, int b)
+{
+    int64_t sy = MapToSource(row - area.y, area.srcY, area.srcHeight, area.height);
+    if (sy < 0 || sy >= src.height)
+        return;
+    uint32_t* line = t->pixels.data() + size_t(row) * t->width;
+    bool oneToOne = area.srcWidth == area.width;
+    if (oneToOne && rop == CvRopSrcCopy && src.colour) {
+        int64_t from = std::max<int64_t>(a, area.x - area.srcX);
+        int64_t to = std::min<int64_t>(b, area.x - area.srcX + src.width);
+        const uint32_t* in = src.colour + size_t(sy) * src.width;
+        if (from < to)
+            std::copy(in + (from - area.x + area.srcX), in + (to - area.x + area.srcX), line + from);
+        return;
+    }
+    bool pattern = UsesPattern(rop);
+    for (int x = a; x < b; ++x) {
+        int64_t sx = MapToSource(x - area.x, area.srcX, area.srcWidth, area.width);
+        if (sx < 0 || sx >= src.width)
+            continue;
+        uint32_t p = 0;
+        if (pattern)
+            BrushPixelAt(t, t->brush, x, row, &p);
+        line[x] = ApplyRop(rop, p, SourcePixel(src, sx, sy), line[x]);
+    }
+}
+
+static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area, CvRop rop)
+{
+    if (area.width <= 0 || area.height <= 0 || area.srcWidth <= 0 || area.srcHeight <= 0)
+        return;
+    if (!ToDevice(t, x, y, &area.x, &area.y) || area.width >= kCoordLimit ||
+        area.height >= kCoordLimit || area.srcWidth >= kCoordLimit || area.srcHeight >= kCoordLimit)
+        return;
+    CvRect visible = VisibleBounds(t);
+    int64_t first = std::max<int64_t>(area.y, visible.top);
+    int64_t last = std::min<int64_t>(area.y + area.height, visible.bottom);
+    for (int64_t row = first; row < last; ++row)
+        ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
+            BlitRow(t, src, area, rop, r, a, b);
+        });
+}
+
+void CvPatBlt(CvSurface* target, int x, int y, int width, int height, CvRop rop)
+{
+    if (!target)
+        return;
+    // The pattern and the target only: a one-pixel black source repeated over the area.
+    static const uint32_t black = PixelFromColor(0);
+    Source src{&black, nullptr, 1, 1, 0, 0};
+    RunBlit(target, x, y, src, BlitArea{0, 0, width, height, 0, 0, 1, 1}, rop);
+}
+
+static Source ColourSource(const CvSurface* source, std::vector<uint32_t>* copy)
+{
+    copy->assign(source->pixels.begin(), source->pixels.end());
+    return Source{copy->data(), nullptr, source->width, source->height, 0, 0};
+}
+
+void CvStretchBlit(CvSurface* target, int x, int y, int width, int height,
+                   const CvSurface* source, int srcX, int srcY, int srcWidth, int srcHeight,
+                   CvRop rop)
+{
+    if (!target || !source)
+        return;
+    // A copy when the source is the target, so that no pixel is read after it was written.
+    std::vector<uint32_t> copy;
+    Source src = source == target ? ColourSource(source, &copy)
+                                  : Source{source->pixels.data(), nullptr, source->width,
+                                           source->height, 0, 0};
+    RunBlit(target, x, y, src, BlitArea{0, 0, width, height, srcX, srcY, srcWidth, srcHeight}, rop);
+}
+
+void CvBlit(CvSurface* target, int x, int y, int width, int height, const CvSurface* source,
+            int srcX, int srcY, CvRop rop)
+{
+    CvStretchBlit(target, x, y, width, height, source, srcX, srcY, width, height, rop);
+}
+
+void CvStretchBlitMono(CvSurface* target, int x, int y, int width, int height,
+                       const CvMono* source, int srcX, int srcY, int srcWidth, int srcHeight,
+                       CvRop rop)
+{
+    if (!target || !source)
+        return;
+    Source src{nullptr, source, source->width, source->height, PixelFromColor(target->textColor),
+               PixelFromColor(target->bkColor)};
+    RunBlit(target, x, y, src, BlitArea{0, 0, width, height, srcX, srcY, srcWidth, srcHeight}, rop);
+}
+
+void CvBlitMono(CvSurface* target, int x, int y, int width, int height, const CvMono* source,
+                int srcX, int srcY, CvRop rop)
+{
+    CvStretchBlitMono(target, x, y, width, height, source, srcX, srcY, width, height, rop);
+}
