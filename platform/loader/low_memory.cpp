@@ -43,15 +43,17 @@ uint32_t MapAnywhereLow(uint64_t size)
     return uint32_t(address);
 }
 
-uint32_t ScanForLowMemory(uint64_t size)
+}  // namespace
+
+uint32_t ScanLowMemory(uint32_t size)
 {
+    if (size == 0 || size % kPageSize != 0) return 0;
+    // At most 65536 rounds: the step is 64 KiB and the range ends at 4 GiB.
     for (uint64_t address = kScanStart; FitsBelowFourGiB(address, size); address += kScanStep) {
         if (uint32_t mapped = MapExactly(address, size)) return mapped;
     }
     return 0;
 }
-
-}  // namespace
 
 uint32_t MapLowMemory(uint32_t preferred, uint32_t size)
 {
@@ -60,7 +62,7 @@ uint32_t MapLowMemory(uint32_t preferred, uint32_t size)
         if (uint32_t mapped = MapExactly(preferred, size)) return mapped;
     }
     if (uint32_t mapped = MapAnywhereLow(size)) return mapped;
-    return ScanForLowMemory(size);
+    return ScanLowMemory(size);
 }
 
 void UnmapLowMemory(uint32_t address, uint32_t size)

@@ -8,6 +8,10 @@
 // means no preference), else wherever the system finds room. Returns the address, or 0.
 uint32_t MapLowMemory(uint32_t preferred, uint32_t size);
 
+// MapLowMemory's last resort when the system will not choose a low address itself: the first
+// free range found scanning upwards. Separate so that tests can reach it.
+uint32_t ScanLowMemory(uint32_t size);
+
 // Unmaps a range that MapLowMemory gave.
 void UnmapLowMemory(uint32_t address, uint32_t size);
 
