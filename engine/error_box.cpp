@@ -2,7 +2,16 @@
 
 #include <cstdlib>
 
+#include "platform/window/dialog.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window.h"
+
+static ReallocFunction reallocFunction = std::realloc;
+
+void SetReallocFunction(ReallocFunction function)
+{
+    reallocFunction = function ? function : std::realloc;
+}
 
 void ShowError(const char* text)
 {
@@ -12,7 +21,8 @@ void ShowError(const char* text)
 void* ReallocOrQuit(void* block, size_t size)
 {
     for (;;) {
-        void* grown = std::realloc(block, size == 0 ? 1 : size);
+        // A size of 0 would free the block and return null; one byte keeps the promise.
+        void* grown = reallocFunction(block, size == 0 ? 1 : size);
         if (grown)
             return grown;
         int answer = MsgBoxShow("Memory allocation failed\nPress yes to retry or no to quit and lose data.",
@@ -20,4 +30,14 @@ void* ReallocOrQuit(void* block, size_t size)
         if (answer != MsgBoxYes)
             std::_Exit(-1);
     }
+}
+
+void CenterDialog(Dialog* dialog)
+{
+    WinRect main = WinGetFrameRect();
+    WinRect own = DlgGetFrameRect(dialog);
+    int width = own.right - own.left;
+    int height = own.bottom - own.top;
+    // Integer division truncates toward zero, also for windows left of or above the screen.
+    DlgMove(dialog, (main.left + main.right - width) / 2, (main.top + main.bottom - height) / 2);
 }
