@@ -46,8 +46,13 @@ void SyncWorkingFolder() {
 // Writes `data` to a new temporary file with the permissions `mode`, flushed to disk, and leaves
 // it open read-write in `*fd`; its name goes to `temporary` (64 bytes).
 bool WriteTemporary(const void* data, size_t size, mode_t mode, char* temporary, int* fd) {
-  MakeTemporaryName(temporary);
-  *fd = open(temporary, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+  // A name left behind by an earlier process of the same id is passed over.
+  *fd = -1;
+  for (int attempt = 0; attempt < 100 && *fd < 0; ++attempt) {
+    MakeTemporaryName(temporary);
+    *fd = open(temporary, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (*fd < 0 && errno != EEXIST) return false;
+  }
   if (*fd < 0) return false;
   if (fchmod(*fd, mode) == 0 && WriteAll(*fd, data, size) && fsync(*fd) == 0) return true;
   close(*fd);
