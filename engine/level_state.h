@@ -74,6 +74,7 @@ struct Snapshot {
     uint8_t lastMovedPiece;
     uint8_t* layers;  // heap copy of the element, piece and floor layers, owned by the entry
     uint16_t pieceMoveCount[MoveCountIds];
+    uint16_t cells;  // cellCount when taken: a copy of another board size is never restored
 };
 
 // snapshotCount entries belong to the current list prefix; snapshotsAllocated entries exist

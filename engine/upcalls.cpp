@@ -31,12 +31,6 @@ void UpSetButtonState(int button, int state)
         upcalls.setButtonState(button, state);
 }
 
-void UpSetButtonCaption(int button, const char* caption, int state)
-{
-    if (upcalls.setButtonCaption)
-        upcalls.setButtonCaption(button, caption, state);
-}
-
 void UpInvalidateWindow()
 {
     if (upcalls.invalidateWindow)
@@ -109,10 +103,16 @@ void UpMoveDragBox(int dx, int dy)
         upcalls.moveDragBox(dx, dy);
 }
 
-void UpHoldPointerForAutoReplay()
+void UpBeginAutoReplayHold()
 {
-    if (upcalls.holdPointerForAutoReplay)
-        upcalls.holdPointerForAutoReplay();
+    if (upcalls.beginAutoReplayHold)
+        upcalls.beginAutoReplayHold();
+}
+
+void UpEndAutoReplayHold()
+{
+    if (upcalls.endAutoReplayHold)
+        upcalls.endAutoReplayHold();
 }
 
 void UpPlayWave(const char* fileName)

@@ -13,8 +13,6 @@ struct EngineUpcalls {
     void (*drawMoveStatus)();
     // SetButtonState(button index 0..51, state 0 enabled / 1 disabled / 2 hidden).
     void (*setButtonState)(int button, int state);
-    // Sets the caption of a button (edition code page) and redraws it in `state`.
-    void (*setButtonCaption)(int button, const char* caption, int state);
     // Invalidates the whole client area, no erase.
     void (*invalidateWindow)();
     // Invalidates a client rectangle in pixels (right and bottom excluded), no erase.
@@ -41,9 +39,12 @@ struct EngineUpcalls {
     void (*followDraggedPiece)(int direction);
     // Moves the drag box by dx, dy screen pixels and confines the pointer to it again.
     void (*moveDragBox)(int dx, int dy);
-    // The automatic replay's hold of the pointer: pressed button none, pointer confined to
-    // button 30, dragging set, mouse captured. Released through endDrag.
-    void (*holdPointerForAutoReplay)();
+    // Start of the automatic replay: button 30 captioned "STOP" and redrawn enabled, pressed
+    // button none, the pointer confined to button 30, dragging set, the mouse captured.
+    void (*beginAutoReplayHold)();
+    // End of the automatic replay: dragging cleared, pointer and capture released, button 30
+    // captioned "AUTO" and redrawn enabled.
+    void (*endAutoReplayHold)();
     // Plays a wave file of the working folder asynchronously; a missing file plays nothing.
     void (*playWave)(const char* fileName);
     // DrawReplayCounter: clamps and draws replayCounter.
@@ -69,13 +70,12 @@ extern EngineUpcalls upcalls;
 constexpr int ScreenMain = 0;
 constexpr int ScreenReplay = 1;
 
-// Buttons the engine enables, disables or renames.
+// Buttons the engine enables and disables.
 constexpr int ButtonResetBoard = 5;
 constexpr int ButtonSaveBoard = 6;
 constexpr int ButtonUndoStep = 8;
 constexpr int ButtonUndoMove = 9;
 constexpr int ButtonReplayCurrent = 10;
-constexpr int ButtonAuto = 30;
 
 // Pacing state shared with the shell's waiting pump and auto-repeat; defined here because the
 // engine writes it during slides and the automatic replay and cannot link the shell.
@@ -97,7 +97,6 @@ bool IsEngineWaiting();
 void UpRedrawBoardArea(int partial);
 void UpDrawMoveStatus();
 void UpSetButtonState(int button, int state);
-void UpSetButtonCaption(int button, const char* caption, int state);
 void UpInvalidateWindow();
 void UpInvalidateRect(int left, int top, int right, int bottom);
 void UpInvalidateBoardArea();
@@ -110,7 +109,8 @@ int UpIsDragging();
 void UpEndDrag();
 void UpFollowDraggedPiece(int direction);
 void UpMoveDragBox(int dx, int dy);
-void UpHoldPointerForAutoReplay();
+void UpBeginAutoReplayHold();
+void UpEndAutoReplayHold();
 void UpPlayWave(const char* fileName);
 void UpDrawReplayCounter();
 void UpReadStoredBest(int level, int32_t* moves, int32_t* steps);
