@@ -109,6 +109,22 @@ TEST_F(LoaderTest, OneFileUnderSeveralNamesIsOneModuleUntilTheLastRelease)
     LibRelease(nullptr);
 }
 
+TEST_F(LoaderTest, AnImageLoadedWhereAnotherRanRunsItsOwnCode)
+{
+    InstallTestPlugin("loader_value_seven.dll", "seven.dll");
+    InstallTestPlugin("loader_value_nine.dll", "nine.dll");
+    LibModule* seven = LibLoad("seven.dll");
+    ASSERT_NE(seven, nullptr);
+    uint32_t base = LibImageBase(seven);
+    EXPECT_EQ(CallExport(seven, "GetValue"), 7u);
+    LibRelease(seven);
+    LibModule* nine = LibLoad("nine.dll");
+    ASSERT_NE(nine, nullptr);
+    ASSERT_EQ(LibImageBase(nine), base);
+    EXPECT_EQ(CallExport(nine, "GetValue"), 9u);
+    LibRelease(nine);
+}
+
 TEST_F(LoaderTest, ReadabilityIsTheImageRangeExactly)
 {
     InstallTestPlugin("loader_data.dll", "data.dll");
