@@ -1,0 +1,3 @@
+/* A record of version 1. */
+#define RECORD_VERSION 1
+#include "record.h"
