@@ -168,12 +168,12 @@ bool LibContains(const LibModule* module, uint32_t address, uint32_t size)
 
 uint32_t LibImageBase(const LibModule* module)
 {
-    return module->base;
+    return module != nullptr ? module->base : 0;
 }
 
 uint32_t LibImageSize(const LibModule* module)
 {
-    return module->imageSize;
+    return module != nullptr ? module->imageSize : 0;
 }
 
 void LibSetCallBudget(uint64_t instructions)
@@ -184,6 +184,8 @@ void LibSetCallBudget(uint64_t instructions)
 bool LibFindSection(const LibModule* module, uint32_t address, int* sectionIndex,
                     uint32_t* offsetInSection)
 {
+    if (module == nullptr || sectionIndex == nullptr || offsetInSection == nullptr) return false;
+    // The plug-in's own code can rewrite its headers, so they are read as untrusted as the file.
     const uint8_t* image = LowMemoryPointer(module->base);
     uint64_t table = 0;
     int count = 0;

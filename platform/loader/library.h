@@ -37,12 +37,13 @@ bool LibIsReadable(uint32_t address, uint32_t size);
 bool LibContains(const LibModule* module, uint32_t address, uint32_t size);
 
 // Where the image lies in memory: its base address and its size in bytes (the image size its
-// headers give; the readability tests use this range).
+// headers give; the readability tests use this range). 0 for null.
 uint32_t LibImageBase(const LibModule* module);
 uint32_t LibImageSize(const LibModule* module);
 
 // Sets the instruction budget of every later LibCall and entry-point call (at least 1). The
-// default lets any plug-in that returns at all finish; tests and the fuzzer use small ones.
+// default, about a tenth of a second of emulation, is far beyond what a data-only plug-in needs;
+// tests and the fuzzer use small ones.
 void LibSetCallBudget(uint64_t instructions);
 constexpr uint64_t kLibDefaultCallBudget = 20'000'000;
 
