@@ -195,8 +195,9 @@ enum CvFillMode : uint8_t {
 // Sets the rule by which CvPolygon fills; returns the previous rule.
 CvFillMode CvSetPolyFillMode(CvSurface* surface, CvFillMode mode);
 
-// The closed polygon through `count` points: the pixels whose centres lie inside filled with the
-// brush, then the outline (every edge, every vertex) drawn with the pen.
+// The closed polygon through `count` points: the pixels inside filled with the brush (a pixel
+// counts at its top-left point; points on a left or top edge are inside, on a right or bottom edge
+// outside), then the outline (every edge, every vertex) drawn with the pen.
 void CvPolygon(CvSurface* surface, const CvPoint* points, int count);
 
 // ---- Flood fill ---------------------------------------------------------------------------------

@@ -1,10 +1,10 @@
-// Filled polygons: pixel centres inside by the alternate or winding rule, then the outline.
+// Filled polygons: the pixels inside by the alternate or winding rule, then the outline.
 #include "platform/canvas/canvas_internal.h"
 
 namespace {
 
 struct Crossing {
-    int64_t firstPixel;  // the first pixel whose centre lies right of the crossing
+    int64_t firstPixel;  // the first pixel at or right of the crossing
     int winding;         // +1 for an edge going down the screen, -1 going up
 };
 
@@ -19,26 +19,24 @@ CvFillMode CvSetPolyFillMode(CvSurface* surface, CvFillMode mode)
     return previous;
 }
 
-// The crossings of the row centre y + 1/2 with every edge, sorted left to right. Rows pass
-// between pixel corners, so no vertex ever lies on one.
+// The crossings of row y with every edge, sorted left to right. A pixel is sampled at its
+// top-left point: an edge counts for the rows from its upper end up to, not including, its lower
+// end, and a span covers the pixels from its left crossing up to, not including, its right one.
 static void FindCrossings(const std::vector<CvPoint>& device, int64_t y,
                           std::vector<Crossing>* crossings)
 {
     crossings->clear();
-    int64_t twiceY = 2 * y + 1;
     size_t n = device.size();
     for (size_t i = 0; i < n; ++i) {
         CvPoint a = device[i], b = device[(i + 1) % n];
         if (a.y == b.y)
             continue;
         CvPoint p = a.y < b.y ? a : b, q = a.y < b.y ? b : a;
-        if (twiceY < 2 * int64_t(p.y) || twiceY > 2 * int64_t(q.y))
+        if (y < p.y || y >= q.y)
             continue;
         int64_t height = int64_t(q.y) - p.y;
-        // Pixel x is inside from the crossing on when x + 1/2 >= crossing.
-        int64_t numerator =
-            (2 * int64_t(p.x) - 1) * height + (twiceY - 2 * int64_t(p.y)) * (int64_t(q.x) - p.x);
-        crossings->push_back(Crossing{CeilDiv(numerator, 2 * height), a.y < b.y ? 1 : -1});
+        int64_t numerator = int64_t(p.x) * height + (y - p.y) * (int64_t(q.x) - p.x);
+        crossings->push_back(Crossing{CeilDiv(numerator, height), a.y < b.y ? 1 : -1});
     }
     std::sort(crossings->begin(), crossings->end(),
               [](const Crossing& l, const Crossing& r) { return l.firstPixel < r.firstPixel; });

@@ -1,0 +1,112 @@
+// Blits, stretch blits, monochrome sources and raster operations.
+#include <gtest/gtest.h>
+
+#include "picture.h"
+
+namespace {
+
+TEST(BlitMono, ZeroBitsTakeTheTextColourAndOneBitsTheBackground)
+{
+    MonoPtr glyph = MonoFromRows({"#.#", ".#."});
+    SurfacePtr s = MakeSurface(5, 3);
+    CvSetTextColor(s.get(), kRed);
+    CvSetBkColor(s.get(), kGreen);
+    CvBlitMono(s.get(), 1, 1, 3, 2, glyph.get(), 0, 0, CvRopSrcCopy);
+    EXPECT_EQ(Picture(s.get()), Rows({".....", ".rgr.", ".grg."}));
+}
+
+TEST(BlitMono, OrThenAndLeavesOnlyTheInkInTheColour)
+{
+    // Transparent text: ink to white OR'ed in, then ink in the colour AND'ed in over white.
+    MonoPtr glyph = MonoFromRows({".#.", "###", ".#."});
+    SurfacePtr s = SurfaceFromRows({"gb#", "bg#", "g.b"});
+    CvSetTextColor(s.get(), kWhite);
+    CvSetBkColor(s.get(), kBlack);
+    CvBlitMono(s.get(), 0, 0, 3, 3, glyph.get(), 0, 0, CvRopSrcPaint);
+    CvSetTextColor(s.get(), kRed);
+    CvSetBkColor(s.get(), kWhite);
+    CvBlitMono(s.get(), 0, 0, 3, 3, glyph.get(), 0, 0, CvRopSrcAnd);
+    EXPECT_EQ(Picture(s.get()), Rows({"gr#", "rrr", "grb"}));
+}
+
+TEST(StretchBlit, ReplicatesEveryPixelByTheScale)
+{
+    SurfacePtr tile = SurfaceFromRows({"rg", "b#"});
+    for (int scale : {1, 2, 3}) {
+        SurfacePtr s = MakeSurface(2 * scale, 2 * scale);
+        CvStretchBlit(s.get(), 0, 0, 2 * scale, 2 * scale, tile.get(), 0, 0, 2, 2, CvRopSrcCopy);
+        for (int y = 0; y < 2 * scale; ++y)
+            for (int x = 0; x < 2 * scale; ++x)
+                EXPECT_EQ(CvGetPixel(s.get(), x, y), CvGetPixel(tile.get(), x / scale, y / scale))
+                    << "scale " << scale << " at " << x << "," << y;
+    }
+}
+
+TEST(StretchBlit, CopiesOneSlotOfAStripOfGlyphs)
+{
+    // Three 2 x 2 glyphs side by side; the middle one is drawn at scale 2 with the origin moved.
+    MonoPtr strip = MonoFromRows({"##.##.", "..#..#"});
+    SurfacePtr s = MakeSurface(6, 4);
+    CvSetWindowOrigin(s.get(), -1, 0);
+    CvSetTextColor(s.get(), kWhite);
+    CvSetBkColor(s.get(), kRed);
+    CvStretchBlitMono(s.get(), 0, 0, 4, 4, strip.get(), 2, 0, 2, 2, CvRopSrcCopy);
+    EXPECT_EQ(Picture(s.get()), Rows({".rr##.", ".rr##.", ".##rr.", ".##rr."}));
+}
+
+TEST(Blit, SkipsPixelsOutsideTheSourceAndHandlesOverlap)
+{
+    SurfacePtr source = SurfaceFromRows({"rg", "b#"});
+    SurfacePtr s = MakeSurface(4, 3);
+    CvBlit(s.get(), 0, 0, 4, 3, source.get(), -1, 0, CvRopSrcCopy);
+    EXPECT_EQ(Picture(s.get()), Rows({".rg.", ".b#.", "...."}));
+    CvBlit(s.get(), 0, 1, 4, 2, s.get(), 0, 0, CvRopSrcCopy);  // one row down, overlapping
+    EXPECT_EQ(Picture(s.get()), Rows({".rg.", ".rg.", ".b#."}));
+}
+
+TEST(Rop, EveryCodeCombinesPatternSourceAndTarget)
+{
+    const uint32_t p = 0xF0F0F0, src = 0xCCCCCC, dst = 0xAAAAAA;
+    struct Case {
+        CvRop rop;
+        uint32_t expected;
+    } cases[] = {
+        {CvRopSrcCopy, src},
+        {CvRopSrcPaint, dst | src},
+        {CvRopSrcAnd, dst & src},
+        {CvRopSrcInvert, dst ^ src},
+        {CvRopSrcErase, src & ~dst & 0xFFFFFF},
+        {CvRopNotSrcCopy, ~src & 0xFFFFFF},
+        {CvRopMergeCopy, src & p},
+        {CvRopMergePaint, (dst | ~src) & 0xFFFFFF},
+        {CvRopPatCopy, p},
+        {CvRopPatInvert, dst ^ p},
+        {CvRopDstInvert, ~dst & 0xFFFFFF},
+        {0xB8, ((p & ~src) | (dst & src)) & 0xFFFFFF},  // the target where the source is set
+        {CvRopBlackness, 0},
+        {CvRopWhiteness, 0xFFFFFF},
+    };
+    SurfacePtr one = MakeSurface(1, 1);
+    CvSetPixel(one.get(), 0, 0, src);
+    for (const Case& c : cases) {
+        SurfacePtr s = MakeSurface(1, 1);
+        CvSetPixel(s.get(), 0, 0, dst);
+        CvSelectBrush(s.get(), CvSolidBrush(p));
+        CvBlit(s.get(), 0, 0, 1, 1, one.get(), 0, 0, c.rop);
+        EXPECT_EQ(CvGetPixel(s.get(), 0, 0), c.expected) << std::hex << int(c.rop);
+        EXPECT_EQ(CvPixels(s.get())[0] >> 24, 0xFFu) << std::hex << int(c.rop);
+    }
+}
+
+TEST(PatBlt, UsesTheSelectedBrushAlignedToTheSurface)
+{
+    SurfacePtr s = SurfaceFromRows({"####", "####"});
+    const uint8_t stripes[8] = {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
+    CvSelectBrush(s.get(), CvMonoPatternBrush(stripes));
+    CvSetTextColor(s.get(), kRed);
+    CvSetBkColor(s.get(), kGreen);
+    CvPatBlt(s.get(), 1, 0, 2, 2, CvRopPatCopy);
+    EXPECT_EQ(Picture(s.get()), Rows({"#gg#", "#rr#"}));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Rectangles, ellipses, rounded rectangles, arcs and pixels: which pixels each covers.
+#include <gtest/gtest.h>
+
+#include "picture.h"
+
+namespace {
+
+// A surface with a white pen and a red brush selected.
+SurfacePtr PenAndBrush(int width, int height)
+{
+    SurfacePtr s = MakeSurface(width, height);
+    CvSelectPen(s.get(), CvSolidPen(kWhite));
+    CvSelectBrush(s.get(), CvSolidBrush(kRed));
+    return s;
+}
+
+TEST(FillRect, CoversLeftAndTopButNotRightAndBottom)
+{
+    SurfacePtr s = MakeSurface(6, 5);
+    CvFillRect(s.get(), CvRect{1, 1, 4, 3}, CvSolidBrush(kWhite));
+    EXPECT_EQ(Picture(s.get()), Rows({"......", ".###..", ".###..", "......", "......"}));
+}
+
+TEST(FillRect, ReversedEdgesFillTheMirroredExtent)
+{
+    // Right before left fills right + 1 .. left: the slider mark of a lone cell relies on it.
+    struct Case {
+        CvRect rect;
+        const char* row;
+    } cases[] = {
+        {{4, 0, 2, 1}, "...##."},   // columns 3..4
+        {{3, 0, 3, 1}, "......"},   // empty
+        {{0, 0, -3, 1}, "#....."},  // columns -2..0, of which only 0 is on the surface
+        {{2, 0, 4, -1}, "..##.."},  // rows reversed too: row 0..0
+    };
+    for (const Case& c : cases) {
+        SurfacePtr s = MakeSurface(6, 1);
+        CvFillRect(s.get(), c.rect, CvSolidBrush(kWhite));
+        EXPECT_EQ(Picture(s.get()), Rows({c.row})) << c.rect.left << ".." << c.rect.right;
+    }
+}
+
+TEST(FrameRect, DrawsTheInnerBorderOnly)
+{
+    SurfacePtr s = MakeSurface(6, 5);
+    CvFrameRect(s.get(), CvRect{0, 0, 5, 4}, CvSolidBrush(kWhite));
+    EXPECT_EQ(Picture(s.get()), Rows({"#####.", "#...#.", "#...#.", "#####.", "......"}));
+}
+
+TEST(Rectangle, OutlinesWithThePenAndFillsWithTheBrush)
+{
+    SurfacePtr s = PenAndBrush(6, 5);
+    CvRectangle(s.get(), 1, 0, 5, 4);
+    EXPECT_EQ(Picture(s.get()), Rows({".####.", ".#rr#.", ".#rr#.", ".####.", "......"}));
+}
+
+TEST(Rectangle, NullPenFillsOnePixelLessRightAndBottom)
+{
+    SurfacePtr s = PenAndBrush(6, 5);
+    CvSelectPen(s.get(), CvNullPen());
+    CvRectangle(s.get(), 1, 0, 5, 4);
+    EXPECT_EQ(Picture(s.get()), Rows({".rrr..", ".rrr..", ".rrr..", "......", "......"}));
+}
+
+TEST(Rectangle, NullBrushLeavesTheInside)
+{
+    SurfacePtr s = SurfaceFromRows({"gggg", "gggg", "gggg"});
+    CvSelectPen(s.get(), CvSolidPen(kWhite));
+    CvSelectBrush(s.get(), CvNullBrush());
+    CvRectangle(s.get(), 0, 0, 4, 3);
+    EXPECT_EQ(Picture(s.get()), Rows({"####", "#gg#", "####"}));
+}
+
+TEST(Ellipse, TouchesEverySideOfItsBoxAndNoMore)
+{
+    SurfacePtr s = PenAndBrush(7, 7);
+    CvEllipse(s.get(), 1, 1, 6, 6);
+    EXPECT_EQ(Picture(s.get()), Rows({".......", "..###..", ".#rrr#.", ".#rrr#.", ".#rrr#.",
+                                      "..###..", "......."}));
+}
+
+TEST(Ellipse, FlatAndThinEllipsesStillSpanTheirBox)
+{
+    SurfacePtr flat = PenAndBrush(12, 4);
+    CvEllipse(flat.get(), 1, 1, 11, 3);
+    EXPECT_EQ(Picture(flat.get()), Rows({"............", ".##########.", ".##########.",
+                                         "............"}));
+    SurfacePtr thin = PenAndBrush(3, 5);
+    CvEllipse(thin.get(), 1, 1, 2, 4);
+    EXPECT_EQ(Picture(thin.get()), Rows({"...", ".#.", ".#.", ".#.", "..."}));
+}
+
+TEST(Ellipse, ReversedCornersDrawTheSameEllipse)
+{
+    SurfacePtr a = PenAndBrush(9, 8);
+    SurfacePtr b = PenAndBrush(9, 8);
+    CvEllipse(a.get(), 1, 1, 8, 7);
+    CvEllipse(b.get(), 8, 7, 1, 1);
+    EXPECT_EQ(Picture(a.get()), Picture(b.get()));
+}
+
+TEST(RoundRect, RoundsOnlyTheCorners)
+{
+    SurfacePtr s = PenAndBrush(10, 7);
+    CvRoundRect(s.get(), 0, 0, 10, 7, 4, 4);
+    EXPECT_EQ(Picture(s.get()), Rows({".########.", "#rrrrrrrr#", "#rrrrrrrr#", "#rrrrrrrr#",
+                                      "#rrrrrrrr#", "#rrrrrrrr#", ".########."}));
+}
+
+TEST(RoundRect, CornersAsLargeAsTheBoxGiveTheEllipse)
+{
+    SurfacePtr round = PenAndBrush(9, 8);
+    SurfacePtr ellipse = PenAndBrush(9, 8);
+    CvRoundRect(round.get(), 1, 1, 8, 7, 50, 50);
+    CvEllipse(ellipse.get(), 1, 1, 8, 7);
+    EXPECT_EQ(Picture(round.get()), Picture(ellipse.get()));
+}
+
+TEST(Arc, RunsCounterClockwiseFromTheStartRayToTheEndRay)
+{
+    // The right half of a circle, from its bottom point round to one column left of its top.
+    SurfacePtr s = MakeSurface(9, 9);
+    CvSelectPen(s.get(), CvSolidPen(kWhite));
+    CvArc(s.get(), 1, 1, 8, 8, 4, 7, 3, 1);
+    EXPECT_EQ(Picture(s.get()), Rows({".........", "...###...", "......#..", ".......#.",
+                                      ".......#.", ".......#.", "......#..", "....##...",
+                                      "........."}));
+}
+
+TEST(Arc, EqualRaysDrawTheWholeOutline)
+{
+    SurfacePtr arc = MakeSurface(9, 9);
+    SurfacePtr ellipse = MakeSurface(9, 9);
+    CvSelectPen(arc.get(), CvSolidPen(kWhite));
+    CvSelectPen(ellipse.get(), CvSolidPen(kWhite));
+    CvSelectBrush(ellipse.get(), CvNullBrush());
+    CvArc(arc.get(), 1, 1, 8, 8, 8, 4, 8, 4);
+    CvEllipse(ellipse.get(), 1, 1, 8, 8);
+    EXPECT_EQ(Picture(arc.get()), Picture(ellipse.get()));
+}
+
+TEST(Pixels, SetAndGetUseColourValuesAndRespectTheClip)
+{
+    SurfacePtr s = MakeSurface(4, 3);
+    EXPECT_EQ(CvSetPixel(s.get(), 1, 2, 0x123456), 0x123456u);
+    EXPECT_EQ(CvGetPixel(s.get(), 1, 2), 0x123456u);
+    EXPECT_EQ(CvPixels(s.get())[2 * 4 + 1], 0xFF563412u);
+    EXPECT_EQ(CvGetPixel(s.get(), 4, 0), CvInvalidColor);
+    EXPECT_EQ(CvSetPixel(s.get(), -1, 0, kWhite), CvInvalidColor);
+    CvIntersectClipRect(s.get(), 0, 0, 1, 1);
+    EXPECT_EQ(CvSetPixel(s.get(), 1, 2, kWhite), CvInvalidColor);
+    EXPECT_EQ(CvGetPixel(s.get(), 1, 2), CvInvalidColor);
+}
+
+TEST(Shapes, CoordinatesBeyondTheDrawableRangeDrawNothing)
+{
+    SurfacePtr s = PenAndBrush(4, 4);
+    CvRectangle(s.get(), -(1 << 28), 0, 4, 4);
+    CvEllipse(s.get(), 0, 0, 4, 1 << 28);
+    CvFillRect(s.get(), CvRect{0, 0, 1 << 29, 4}, CvSolidBrush(kWhite));
+    EXPECT_EQ(Picture(s.get()), Rows({"....", "....", "....", "...."}));
+}
+
+}  // namespace
