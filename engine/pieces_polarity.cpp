@@ -1,0 +1,83 @@
+// Polarity: magnets and anti-magnets repel, magnet squares hold their own kind, and polarity
+// switches flip the pieces they touch together with the squares under them.
+#include "engine/board.h"
+#include "engine/pieces.h"
+#include "engine/resolver.h"
+#include "engine/sound.h"
+
+int IsPolarityConflict(int cell, uint8_t code)
+{
+    if (floorLayer[cell] == FloorMagnet && code == CellMagnet)
+        return 1;
+    if (floorLayer[cell] == FloorAntiMagnet && code == CellAntiMagnet)
+        return 1;
+    for (int direction = DirLeft; direction <= DirDown; ++direction) {
+        int neighbor = GetNeighborCell(cell, direction);
+        if (neighbor >= 0 && elementLayer[neighbor] == code)
+            return 1;
+    }
+    return 0;
+}
+
+static uint8_t GetFlippedSquare(uint8_t floor)
+{
+    if (floor == FloorMagnet)
+        return FloorAntiMagnet;
+    if (floor == FloorAntiMagnet)
+        return FloorMagnet;
+    return floor;
+}
+
+// A switch entering a magnet square turns it round and is used up.
+static void TurnSquareUnderSwitch(int cell, uint8_t* removalMarks)
+{
+    uint8_t floor = floorLayer[cell];
+    if (floor != FloorMagnet && floor != FloorAntiMagnet)
+        return;
+    DestroyPiece(removalMarks, pieceLayer[cell]);
+    floorLayer[cell] = GetFlippedSquare(floor);
+    RequestSound(SoundPolarity);
+}
+
+static void FlipPieces(const int* flips, int mode)
+{
+    for (int cell = 0; cell < cellCount; ++cell) {
+        int count = flips[pieceLayer[cell]];
+        if (count == 0)
+            continue;
+        if (count % 2 != 0) {
+            elementLayer[cell] = elementLayer[cell] == CellMagnet ? CellAntiMagnet : CellMagnet;
+            floorLayer[cell] = GetFlippedSquare(floorLayer[cell]);
+        }
+        if (IsVisibleMode(mode))
+            RequestSound(SoundPolarity);
+        TouchCell(cell, mode);
+    }
+}
+
+void ApplyPolarityRules(int cell, int mode, uint8_t* removalMarks)
+{
+    int flips[PieceIdValues] = {};
+    uint8_t own = pieceLayer[cell];
+    bool isSwitch = elementLayer[cell] == CellPolaritySwitch;
+    if (isSwitch)
+        TurnSquareUnderSwitch(cell, removalMarks);
+    for (int direction = DirLeft; direction <= DirDown; ++direction) {
+        int neighbor = GetNeighborCell(cell, direction);
+        if (neighbor < 0)
+            continue;
+        uint8_t code = elementLayer[neighbor];
+        uint8_t other = pieceLayer[neighbor];
+        if (code == CellPolaritySwitch && !isSwitch &&
+            removalMarks[other] != RemovalDestroyed) {
+            ++flips[own];
+            DestroyPiece(removalMarks, other);
+        }
+        if (isSwitch && (code == CellMagnet || code == CellAntiMagnet)) {
+            flips[other] = 1;
+            DestroyPiece(removalMarks, own);
+        }
+    }
+    flips[NoPiece] = 0;  // cells of no piece never flip
+    FlipPieces(flips, mode);
+}
