@@ -102,11 +102,11 @@ class Shape:
 
 def outline_dashed(canvas, left, top, right, bottom, dash):
     """The dashed border of a window or slot inside a shape."""
-    inner = Shape().rect(left, top, right, bottom)
-    for x, y in inner.points:
-        edge = x in (left, right - 1) or y in (top, bottom - 1)
-        if edge and ((x + y) >> 1) & 1 == 0:
-            canvas.set(x, y, dash)
+    for y in range(top, bottom):
+        for x in range(left, right):
+            edge = x in (left, right - 1) or y in (top, bottom - 1)
+            if edge and ((x + y) >> 1) & 1 == 0:
+                canvas.set(x, y, dash)
 
 
 def font_cells(resource_dir, name, width):
