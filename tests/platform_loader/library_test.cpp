@@ -193,6 +193,43 @@ TEST_F(LoaderTest, CallsOutsideTheModuleOrWithTooManyArgumentsAreRefused)
     LibRelease(module);
 }
 
+TEST_F(LoaderTest, AnEntryPointThatFaultsOrNeverReturnsFailsTheLoad)
+{
+    for (const char* plugin : {"loader_fault.dll", "loader_endless.dll"}) {
+        std::vector<uint8_t> bytes = ReadTestPlugin(plugin);
+        WriteWorkingFile("plugin.dll", bytes);
+        LibModule* intact = LibLoad("plugin.dll");
+        ASSERT_NE(intact, nullptr) << plugin;
+        uint32_t entry = LibGetExport(intact, "GetGameData") - LibImageBase(intact);
+        uint32_t base = LibImageBase(intact);
+        LibRelease(intact);
+        Put32(&bytes, OptionalHeaderAt(bytes) + 16, entry);
+        WriteWorkingFile("plugin.dll", bytes);
+        LibSetCallBudget(200'000);
+        EXPECT_EQ(LibLoad("plugin.dll"), nullptr) << plugin;
+        LibSetCallBudget(kLibDefaultCallBudget);
+        EXPECT_TRUE(IsRangeUnmapped(base, 0x1000)) << plugin;
+    }
+}
+
+TEST_F(LoaderTest, ADetachThatNeverReturnsStillUnloads)
+{
+    InstallTestPlugin("loader_detach_loops.dll", "detach.dll");
+    LibModule* module = LibLoad("detach.dll");
+    ASSERT_NE(module, nullptr);
+    uint32_t base = LibImageBase(module);
+    LibSetCallBudget(200'000);
+    LibRelease(module);
+    LibSetCallBudget(kLibDefaultCallBudget);
+    EXPECT_FALSE(LibIsReadable(base, 1));
+    EXPECT_TRUE(IsRangeUnmapped(base, 0x1000));
+    module = LibLoad("detach.dll");
+    EXPECT_NE(module, nullptr);
+    LibSetCallBudget(200'000);
+    LibRelease(module);
+    LibSetCallBudget(kLibDefaultCallBudget);
+}
+
 TEST_F(LoaderTest, ALibraryWithoutGetGameDataLoadsButHasNoSuchExport)
 {
     InstallTestPlugin("loader_no_game_data.dll", "other.dll");
