@@ -157,7 +157,7 @@ const Edition editionEnglish = {
                  "of 'Murvel', a wooden block game from Poland.",
         /* 25 */ "If you like ZOVAZ, look for a 'Murvel' box of wood:\n"
                  "it plays by the same rules.",
-        /* 26 */ "Thanks to Nela Ostrik, Bram Quillet and Odo Fenwright for testing!",
+        /* 26 */ "Thanks to Nela Ostrik, Bram Quillet and Odo Fenwright!",
         /* 27 */ "Use the 'HELP' button for instructions and don't\n"
                  "forget to send in your scores (see 'INFO')",
         /* 28 */ "ZOVAZ CLASSIC: the 48 levels where it all began.",
@@ -207,8 +207,8 @@ const Edition editionEnglish = {
         /* 58 */ "www.zovaz.example/competition",
         /* 59 */ "Send your result file %s%s.tlm to contest@zovaz.example.",
         /* 60 */ "Deadline for sending in: %s.",
-        /* 61 */ "THE CLOCKWORK PACK: 12 levels from the autumn competition.",
-        /* 62 */ "THE ICE PALACE PACK: 12 slippery levels from the winter competition.",
+        /* 61 */ "CLOCKWORK: 12 levels from the autumn competition.",
+        /* 62 */ "ICE PALACE: 12 slippery winter competition levels.",
         /* 63 */ "You solved all levels!\n"
                  "Try ZOVAZ GOLD for 48 harder puzzles.",
         /* 64 */ "You solved all levels!\n"

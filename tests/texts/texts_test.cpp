@@ -78,6 +78,14 @@ TEST(TextTable, DeadlineDateIsOrdinalMonthAndYear)
     std::snprintf(line, sizeof line, e.textTable[TextDeadline], date);
     EXPECT_STREQ(line, "DEADLINE: 31st December 2002");
     EXPECT_STREQ(e.textTable[TextJanuary], "January");
+    // The filled deadline texts share 64 bytes of the text buffer, terminator included.
+    for (const char* ordinal : e.deadlineOrdinals) {
+        for (int month = 0; month < 12; ++month) {
+            std::snprintf(date, sizeof date, e.deadlineDate, ordinal, e.textTable[TextJanuary + month], 2099);
+            for (int number : {TextDeadline, TextSendDeadline})
+                EXPECT_LT(std::snprintf(line, sizeof line, e.textTable[number], date), 64) << date;
+        }
+    }
 }
 
 TEST(Edition, FormatsTakeTheArgumentsTheirCallersPass)
