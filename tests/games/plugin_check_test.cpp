@@ -1,8 +1,11 @@
 // Getting and checking a plug-in's record: the validity rule through real libraries, and records
 // whose strings, arrays or levels leave the plug-in's image, which are refused like invalid ones.
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "games/game_data.h"
 #include "games/plugin_check.h"
@@ -209,6 +212,109 @@ TEST_F(PluginCheckTest, RefusesRecordsThatLeaveTheImage)
         EXPECT_EQ(m.apply(s), m.accepted) << m.name;
         LibRelease(s.module);  // the next case starts again from the file
     }
+}
+
+// What the program may read through an accepted record, walked range by range with the loader's
+// own containment test: independent of the check, and deliberately naive.
+struct Walk {
+    const LibModule* module;
+    bool inside = true;
+
+    void Range(uint32_t address, int64_t count, uint32_t itemSize)
+    {
+        uint64_t bytes = uint64_t(count) * itemSize;
+        if (count > 0 && (bytes > UINT32_MAX || !LibContains(module, address, uint32_t(bytes))))
+            inside = false;
+    }
+    void String(uint32_t address)
+    {
+        for (; inside; ++address) {
+            if (!LibContains(module, address, 1)) inside = false;
+            else if (*Ptr32<const char>{address}.get() == '\0') return;
+        }
+    }
+    void Text(TextRef ref)
+    {
+        if (!IsTextNumber(ref)) String(ref);
+    }
+    void Items(Ptr32<ScreenText> items, int32_t count)
+    {
+        Range(items.address, count, sizeof(ScreenText));
+        for (int32_t i = 0; inside && i < count; ++i) Text(items.get()[i].text);
+    }
+};
+
+bool WalkRecord(const LibModule* module, const GameData& r)
+{
+    Walk w{module};
+    w.Range(AddressOf(&r), 1, GetGameDataSize(r.version));
+    w.String(r.title.address);
+    w.String(r.filePrefix.address);
+    w.Items(r.titleTexts, r.titleTextCount);
+    w.Items(r.infoTexts, r.infoTextCount);
+    w.Range(r.helpPages.address, r.helpPageCount, sizeof(HelpPage));
+    for (int32_t i = 0; w.inside && i < r.helpPageCount; ++i) {
+        const HelpPage& page = r.helpPages.get()[i];
+        if (page.level >= r.levelCount) w.inside = false;
+        w.Range(page.lines.address, page.lineCount, sizeof(HelpLine));
+        if (w.inside) w.Items(page.texts, page.textCount);
+    }
+    w.Range(r.recordMoves.address, r.levelCount, 2);
+    if (r.titlePicture) w.Range(r.titlePicture.address, r.titlePicWidth * r.titlePicHeight, 1);
+    w.Text(r.allSolvedText);
+    w.Text(r.thresholdText);
+    if (r.statsFileName) w.String(r.statsFileName.address);
+    if (r.extraText) w.String(r.extraText.address);
+    if (const char* legacy = GetLegacyLevels(&r)) w.String(AddressOf(legacy));
+    w.Range(r.levels.address, r.levelCount, sizeof(GameLevel));
+    for (int32_t i = 0; w.inside && i < r.levelCount; ++i) {
+        const GameLevel& level = r.levels.get()[i];
+        w.String(level.name.address);
+        w.Range(level.map.address, level.width * level.height, 1);
+        w.Range(level.pieces.address, level.width * level.height, 1);
+    }
+    return w.inside;
+}
+
+// Random changes to the sample's data, biased towards the values that sit at the edges: every
+// record the check accepts must keep every read inside the image.
+TEST_F(PluginCheckTest, AcceptedRecordsNeverLeadOutOfTheImage)
+{
+    GameData* record = nullptr;
+    LibModule* module = LoadGamePlugin("quorven.dll", &record);
+    ASSERT_NE(module, nullptr);
+    uint32_t begin = LibImageBase(module), end = begin + LibImageSize(module);
+    uint32_t first = AddressOf(record);
+    uint32_t dataSize = record->levels.get()[0].pieces.address + 286 - first;
+    auto* data = Ptr32<uint8_t>{first}.get();
+    const std::vector<uint8_t> original(data, data + dataSize);
+    const uint32_t words[] = {0,       1,       5,       6,        48,      49,      2047,
+                              2048,    begin - 1, begin, end - 1,  end - 2, end - 4, end - 12,
+                              end,     0x7FFE0000, 0x7FFFFFFF, 0xFFFFFFFF};
+    const uint8_t bytes[] = {0, 1, 2, 5, 6, 0x20, 0x30, 0x7F, 0xFF};
+
+    std::mt19937 random(20261217);
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::copy(original.begin(), original.end(), data);
+        int changes = 1 + int(random() % 3);
+        for (int i = 0; i < changes; ++i) {
+            uint32_t offset = random() % dataSize;
+            if (random() % 2 == 0 && offset + 4 <= dataSize) {
+                uint32_t value = random() % 4 == 0 ? begin + random() % (end - begin)
+                                                   : words[random() % std::size(words)];
+                std::memcpy(data + (offset & ~3u), &value, 4);
+            } else {
+                data[offset] = bytes[random() % std::size(bytes)];
+            }
+        }
+        if (!CheckGameData(module, first)) continue;
+        ++accepted;
+        ASSERT_TRUE(WalkRecord(module, *record)) << "round " << round;
+    }
+    EXPECT_GT(accepted, 1000);  // the changes leave many records valid, so the walk is exercised
+    std::copy(original.begin(), original.end(), data);
+    LibRelease(module);
 }
 
 }  // namespace
