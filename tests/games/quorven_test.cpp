@@ -1,6 +1,8 @@
 // The sample game QUORVEN, loaded through the plug-in loader and read in place.
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,23 @@ TEST_F(SampleGameTest, GetGameDataGivesTheSameAddressEveryTime)
     ASSERT_TRUE(LibFindSection(sample_, record->recordMoves.address, &movesSection, &movesOffset));
     EXPECT_EQ(recordOffset, 0u);
     EXPECT_EQ(movesSection, recordSection);
+}
+
+// Edited record move counts go back into the file at the place its section table gives.
+TEST_F(SampleGameTest, RecordMovesLieInTheFileWhereTheSectionTableSays)
+{
+    GameData* record = LoadSample();
+    ASSERT_NE(record, nullptr);
+    int section = -1;
+    uint32_t offset = 0, rawOffset = 0, rawSize = 0;
+    ASSERT_TRUE(LibFindSection(sample_, record->recordMoves.address, &section, &offset));
+    std::ifstream in("quorven.dll", std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(PeSectionFileOffset(file.data(), file.size(), section, &rawOffset, &rawSize));
+    ASSERT_LE(uint64_t(offset) + 96, rawSize);
+    const uint8_t* moves = file.data() + rawOffset + offset;
+    EXPECT_EQ(moves[0] | moves[1] << 8, 999);
+    EXPECT_EQ(std::vector<uint8_t>(moves + 2, moves + 96), std::vector<uint8_t>(94, 0));
 }
 
 TEST_F(SampleGameTest, ReadsTheSameWhenItsPreferredBaseIsTaken)
