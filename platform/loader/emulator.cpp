@@ -52,8 +52,8 @@ bool OpenEmulator()
 
 bool EmuMapMemory(uint32_t address, uint32_t size)
 {
-    return OpenEmulator() &&
-           uc_mem_map_ptr(emulator, address, size, UC_PROT_ALL, LowMemoryPointer(address)) == UC_ERR_OK;
+    return OpenEmulator() && uc_mem_map_ptr(emulator, address, size, UC_PROT_ALL,
+                                            LowMemoryPointer(address)) == UC_ERR_OK;
 }
 
 void EmuUnmapMemory(uint32_t address, uint32_t size)

@@ -54,7 +54,7 @@ bool LibFindSection(const LibModule* module, uint32_t address, int* sectionIndex
                     uint32_t* offsetInSection);
 
 // Reads the section table of a DLL file held in `file` (`fileSize` bytes) and gives the file offset
-// and the size of the raw data of section `sectionIndex`; false when the headers or the table do not
-// fit in the buffer, the section does not exist or its raw data leaves the buffer.
+// and the size of the raw data of section `sectionIndex`; false when the headers or the table do
+// not fit in the buffer, the section does not exist or its raw data leaves the buffer.
 bool PeSectionFileOffset(const uint8_t* file, size_t fileSize, int sectionIndex,
                          uint32_t* rawDataOffset, uint32_t* rawDataSize);

@@ -32,8 +32,8 @@ uint32_t MapExactly(uint64_t address, uint64_t size)
 
 uint32_t MapAnywhereLow(uint64_t size)
 {
-    void* got = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT,
-                     -1, 0);
+    void* got =
+        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT, -1, 0);
     if (got == MAP_FAILED) return 0;
     uint64_t address = reinterpret_cast<uintptr_t>(got);
     if (!FitsBelowFourGiB(address, size)) {

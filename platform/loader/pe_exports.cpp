@@ -34,7 +34,8 @@ bool ReadExportName(const uint8_t* image, uint32_t imageSize, uint32_t rva, std:
     size_t limit = imageSize - rva < kMaxNameLength ? imageSize - rva : kMaxNameLength;
     const void* end = std::memchr(image + rva, 0, limit);
     if (end == nullptr) return false;
-    name->assign(reinterpret_cast<const char*>(image + rva), static_cast<const uint8_t*>(end) - (image + rva));
+    name->assign(reinterpret_cast<const char*>(image + rva),
+                 static_cast<const uint8_t*>(end) - (image + rva));
     return true;
 }
 

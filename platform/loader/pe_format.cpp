@@ -45,7 +45,8 @@ bool ReadFileHeader(const uint8_t* file, size_t size, const PeHeaders& h, PeLayo
     uint16_t machine = 0, characteristics = 0;
     if (!PeRead16(file, size, h.fileHeader, &machine) || machine != kMachineI386) return false;
     if (!PeRead16(file, size, h.fileHeader + 18, &characteristics)) return false;
-    if ((characteristics & (kFileDll | kFileExecutable)) != (kFileDll | kFileExecutable)) return false;
+    if ((characteristics & (kFileDll | kFileExecutable)) != (kFileDll | kFileExecutable))
+        return false;
     layout->relocsStripped = (characteristics & kFileRelocsStripped) != 0;
     return h.sectionCount > 0;
 }
@@ -63,7 +64,8 @@ bool ReadDirectories(const uint8_t* file, size_t size, const PeHeaders& h, PeLay
         if (!PeRead32(file, size, at, &dir->rva) || !PeRead32(file, size, at + 4, &dir->size))
             return false;
         if (i == PeDirSecurity) continue;  // a file offset, never mapped
-        if ((dir->rva != 0 || dir->size != 0) && !PeRangeFits(dir->rva, dir->size, layout->imageSize))
+        if ((dir->rva != 0 || dir->size != 0) &&
+            !PeRangeFits(dir->rva, dir->size, layout->imageSize))
             return false;
     }
     // Nothing could resolve an import, run TLS callbacks or managed code here.
@@ -77,7 +79,8 @@ bool ReadOptionalHeader(const uint8_t* file, size_t size, const PeHeaders& h, Pe
 {
     uint16_t magic = 0;
     if (h.optionalSize < kOptionalFixedSize) return false;
-    if (!PeRead16(file, size, h.optionalHeader, &magic) || magic != kOptionalMagicPe32) return false;
+    if (!PeRead16(file, size, h.optionalHeader, &magic) || magic != kOptionalMagicPe32)
+        return false;
     if (!PeRead32(file, size, h.optionalHeader + 16, &layout->entryRva) ||
         !PeRead32(file, size, h.optionalHeader + 28, &layout->imageBase) ||
         !PeRead32(file, size, h.optionalHeader + 56, &layout->imageSize) ||
@@ -99,7 +102,8 @@ bool ReadSections(const uint8_t* file, size_t size, const PeHeaders& h, PeLayout
         PeSection s{};
         if (!PeRead32(file, size, at + 8, &s.virtualSize) ||
             !PeRead32(file, size, at + 12, &s.virtualAddress) ||
-            !PeRead32(file, size, at + 16, &s.rawSize) || !PeRead32(file, size, at + 20, &s.rawOffset))
+            !PeRead32(file, size, at + 16, &s.rawSize) ||
+            !PeRead32(file, size, at + 20, &s.rawOffset))
             return false;
         if (s.virtualSize == 0) s.virtualSize = s.rawSize;
         if (s.virtualAddress < layout->headersSize) return false;

@@ -135,13 +135,15 @@ TEST_F(LoaderTest, ReadabilityIsTheImageRangeExactly)
         uint32_t address, size;
         bool readable;
     } cases[] = {
-        {base, 1, true},          {base, end - base, true},  {end - 4, 4, true},
-        {base - 1, 1, false},     {base - 1, 2, false},      {end - 2, 4, false},
-        {end, 1, false},          {0, 1, false},             {base, 0xFFFFFFFF, false},
-        {0xFFFFFFFF, 2, false},
+        {base, 1, true},           {base, end - base, true},
+        {end - 4, 4, true},        {base - 1, 1, false},
+        {base - 1, 2, false},      {end - 2, 4, false},
+        {end, 1, false},           {0, 1, false},
+        {base, 0xFFFFFFFF, false}, {0xFFFFFFFF, 2, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LibIsReadable(c.address, c.size), c.readable) << std::hex << c.address << "+" << c.size;
+        EXPECT_EQ(LibIsReadable(c.address, c.size), c.readable)
+            << std::hex << c.address << "+" << c.size;
         EXPECT_EQ(LibContains(module, c.address, c.size), c.readable) << std::hex << c.address;
     }
     LibRelease(module);
@@ -248,9 +250,9 @@ TEST_F(LoaderTest, RefusesLibrariesThatCannotRunHere)
     InstallTestPlugin("loader_data.dll", "data.dll");
     ASSERT_EQ(mkdir("folder.dll", 0755), 0);
     ASSERT_EQ(mkfifo("pipe.dll", 0644), 0);
-    const char* refused[] = {"import.dll", "attach.dll", "missing.dll", "folder.dll", "pipe.dll",
-                             "./data.dll", "../data.dll", ".", "..", "", "sub/data.dll",
-                             "sub\\data.dll"};
+    const char* refused[] = {"import.dll", "attach.dll", "missing.dll",  "folder.dll",
+                             "pipe.dll",   "./data.dll", "../data.dll",  ".",
+                             "..",         "",           "sub/data.dll", "sub\\data.dll"};
     for (const char* name : refused) {
         EXPECT_EQ(LibLoad(name), nullptr) << name;
     }

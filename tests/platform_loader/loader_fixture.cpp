@@ -27,7 +27,8 @@ void LoaderTest::TearDown()
 std::vector<uint8_t> ReadTestPlugin(const char* name)
 {
     std::ifstream in(std::string(ZOVAZ_TEST_PLUGIN_DIR) + "/" + name, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
 }
@@ -78,7 +79,8 @@ size_t DirectoryAt(const std::vector<uint8_t>& pe, int index)
 
 size_t SectionHeaderAt(const std::vector<uint8_t>& pe, int index)
 {
-    uint16_t optionalSize = uint16_t(pe.at(FileHeaderAt(pe) + 16) | pe.at(FileHeaderAt(pe) + 17) << 8);
+    uint16_t optionalSize =
+        uint16_t(pe.at(FileHeaderAt(pe) + 16) | pe.at(FileHeaderAt(pe) + 17) << 8);
     return OptionalHeaderAt(pe) + optionalSize + 40 * size_t(index);
 }
 

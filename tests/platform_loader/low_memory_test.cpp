@@ -33,7 +33,8 @@ TEST(LowMemoryTest, EveryWayOfFindingLowMemoryGivesUsableMemory)
     uint32_t unaligned = MapLowMemory(kPreferred + 1, kSize);
     uint32_t tooHigh = MapLowMemory(0xFFFFF000, kSize);
     uint32_t scanned = ScanLowMemory(kSize);
-    for (uint32_t address : {home, elsewhere, unaligned, tooHigh, scanned}) ExpectUsableAndFree(address);
+    for (uint32_t address : {home, elsewhere, unaligned, tooHigh, scanned})
+        ExpectUsableAndFree(address);
 }
 
 TEST(LowMemoryTest, SizesThatAreNoWholePagesAreRefused)

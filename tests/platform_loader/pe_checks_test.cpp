@@ -58,13 +58,19 @@ const PatchCase kRefused[] = {
     {"PE32+", [](auto* pe) { Put16(pe, OptionalHeaderAt(*pe), 0x20B); }},
     {"image size 0", [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 56, 0); }},
     {"image of 2 GiB", [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 56, 0x80000000); }},
-    {"headers larger than the image", [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 60, 0x6000); }},
-    {"headers larger than the file", [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 60, 0x1000); }},
-    {"entry point outside", [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 16, kDataImageSize); }},
-    {"raw data past the file", [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 0) + 20, 0xFFFFFF00); }},
+    {"headers larger than the image",
+     [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 60, 0x6000); }},
+    {"headers larger than the file",
+     [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 60, 0x1000); }},
+    {"entry point outside",
+     [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 16, kDataImageSize); }},
+    {"raw data past the file",
+     [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 0) + 20, 0xFFFFFF00); }},
     {"raw size past the file", [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 3) + 16, 0x400); }},
-    {"section past the image", [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 3) + 12, 0xFFFFF000); }},
-    {"section size past the image", [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 3) + 8, 0x1001); }},
+    {"section past the image",
+     [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 3) + 12, 0xFFFFF000); }},
+    {"section size past the image",
+     [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 3) + 8, 0x1001); }},
     {"section over the headers", [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 2) + 12, 0); }},
     {"directory past the image", [](auto* pe) { SetDirectory(pe, 5, 0x4FF0, 0x24); }},
     {"import table", [](auto* pe) { SetDirectory(pe, 1, 0x3000, 0x14); }},
@@ -74,16 +80,22 @@ const PatchCase kRefused[] = {
     {".NET header", [](auto* pe) { SetDirectory(pe, 14, 0x3000, 0x48); }},
     {"export directory too short", [](auto* pe) { Put32(pe, DirectoryAt(*pe, 0) + 4, 39); }},
     {"forwarded export",
-     [](auto* pe) { Put32(pe, ExportArrayAt(*pe, 28) + 4, Get32(*pe, DirectoryAt(*pe, 0)) + 0x40); }},
-    {"export outside the image", [](auto* pe) { Put32(pe, ExportArrayAt(*pe, 28) + 4, kDataImageSize); }},
-    {"export name outside the image", [](auto* pe) { Put32(pe, ExportArrayAt(*pe, 32), kDataImageSize); }},
+     [](auto* pe) {
+         Put32(pe, ExportArrayAt(*pe, 28) + 4, Get32(*pe, DirectoryAt(*pe, 0)) + 0x40);
+     }},
+    {"export outside the image",
+     [](auto* pe) { Put32(pe, ExportArrayAt(*pe, 28) + 4, kDataImageSize); }},
+    {"export name outside the image",
+     [](auto* pe) { Put32(pe, ExportArrayAt(*pe, 32), kDataImageSize); }},
     {"export ordinal past the functions", [](auto* pe) { Put16(pe, ExportArrayAt(*pe, 36), 5); }},
     {"export count past the image", [](auto* pe) { Put32(pe, ExportFieldAt(*pe, 24), 0x10000); }},
     {"relocation of a 64-bit type", [](auto* pe) { Put16(pe, RelocationsAt(*pe) + 8, 0xA001); }},
     {"relocation block of size 0", [](auto* pe) { Put32(pe, RelocationsAt(*pe) + 4, 0); }},
     {"relocation block of odd size", [](auto* pe) { Put32(pe, RelocationsAt(*pe) + 4, 0x13); }},
-    {"relocation block past its directory", [](auto* pe) { Put32(pe, RelocationsAt(*pe) + 4, 0x28); }},
-    {"relocation past the image", [](auto* pe) { Put32(pe, RelocationsAt(*pe), kDataImageSize - 2); }},
+    {"relocation block past its directory",
+     [](auto* pe) { Put32(pe, RelocationsAt(*pe) + 4, 0x28); }},
+    {"relocation past the image",
+     [](auto* pe) { Put32(pe, RelocationsAt(*pe), kDataImageSize - 2); }},
 };
 
 TEST_F(LoaderTest, RefusesMalformedOrUnsupportedImagesAndFreesTheirMemory)
@@ -101,9 +113,12 @@ TEST_F(LoaderTest, RefusesMalformedOrUnsupportedImagesAndFreesTheirMemory)
 TEST_F(LoaderTest, AcceptsHarmlessOddities)
 {
     const PatchCase accepted[] = {
-        {"certificate directory as a file offset", [](auto* pe) { SetDirectory(pe, 4, 0xFFFFFF00, 0x1000); }},
-        {"more than 16 directories announced", [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 92, 40); }},
-        {"section virtual size 0 (raw size used)", [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 2) + 8, 0); }},
+        {"certificate directory as a file offset",
+         [](auto* pe) { SetDirectory(pe, 4, 0xFFFFFF00, 0x1000); }},
+        {"more than 16 directories announced",
+         [](auto* pe) { Put32(pe, OptionalHeaderAt(*pe) + 92, 40); }},
+        {"section virtual size 0 (raw size used)",
+         [](auto* pe) { Put32(pe, SectionHeaderAt(*pe, 2) + 8, 0); }},
         {"no relocations at the preferred base", [](auto* pe) { SetDirectory(pe, 5, 0, 0); }},
     };
     const std::vector<uint8_t> good = ReadTestPlugin("loader_data.dll");
@@ -157,7 +172,8 @@ TEST_F(LoaderTest, GarbageNeverCrashesOrLeaksAMapping)
         if (round % 4 == 0) {
             for (uint8_t& b : bytes) b = uint8_t(random());
         } else {
-            for (int flips = 1 + round % 8; flips > 0; --flips) bytes[random() % bytes.size()] ^= uint8_t(1 + random() % 255);
+            for (int flips = 1 + round % 8; flips > 0; --flips)
+                bytes[random() % bytes.size()] ^= uint8_t(1 + random() % 255);
         }
         Loads(bytes);
         ASSERT_TRUE(IsRangeUnmapped(kDataBase, kDataImageSize)) << round;

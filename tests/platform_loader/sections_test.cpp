@@ -35,7 +35,8 @@ TEST_F(LoaderTest, AddressesThatNoSectionHoldsAreNotFound)
     LibModule* module = LibLoad("data.dll");
     ASSERT_NE(module, nullptr);
     uint32_t base = LibImageBase(module);
-    uint32_t textEnd = base + Get32(file, SectionHeaderAt(file, 0) + 12) + Get32(file, SectionHeaderAt(file, 0) + 8);
+    uint32_t textEnd = base + Get32(file, SectionHeaderAt(file, 0) + 12) +
+                       Get32(file, SectionHeaderAt(file, 0) + 8);
     int section = -1;
     uint32_t offset = 0;
     // The headers, the gap after the code's last byte up to the next page, and past the image.
@@ -67,7 +68,8 @@ TEST(PeSectionFileOffsetTest, RefusesTablesAndSectionsOutsideTheBuffer)
         {"empty", 0, 0},
     };
     for (const Case& c : refused) {
-        EXPECT_FALSE(PeSectionFileOffset(file.data(), c.length, c.index, &rawOffset, &rawSize)) << c.what;
+        EXPECT_FALSE(PeSectionFileOffset(file.data(), c.length, c.index, &rawOffset, &rawSize))
+            << c.what;
     }
     EXPECT_FALSE(PeSectionFileOffset(nullptr, 0, 0, &rawOffset, &rawSize));
 }
