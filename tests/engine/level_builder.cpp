@@ -53,7 +53,13 @@ TestLevel BuildLevel(const Rows& rows, int version)
                 at += 3;
             }
             level.pieces.push_back(id);
-            level.floorsAfter.push_back(at < token.size() && IsFloorChar(token[at]) ? token[at] : 0);
+            uint8_t floor = at < token.size() && IsFloorChar(token[at]) ? token[at] : 0;
+            // A floor square with nothing on it is the map's own floor code.
+            if (floor && level.map.back() == CellEmpty && id == NoPiece) {
+                level.map.back() = floor;
+                floor = 0;
+            }
+            level.floorsAfter.push_back(floor);
         }
         if (level.width == 0)
             level.width = width;

@@ -5,8 +5,10 @@
 // A cell is two hexadecimal digits, the code of the level's map, then optionally ".II", the
 // piece id in hexadecimal (no id: 0x20), then optionally one floor character (! # $ % & ' ( ) *)
 // that is put under the cell after decoding (a level's map cannot hold a piece on a floor square).
-// Cells are separated by blanks:  "40.31$ 20 24 21"  is a standard cell of piece 0x31 on ice,
-// an empty cell, an ice square and a destination square.
+// Cells are separated by blanks:  "40.31$ 20 24 20!"  is a standard cell of piece 0x31 on ice,
+// an empty cell, and an ice and a destination square (an empty cell with a floor character is
+// that floor code in the map). A floor under a cell that is not empty is lost when a history
+// operation decodes the level again.
 
 #include <cstdint>
 #include <string>
