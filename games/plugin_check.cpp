@@ -11,6 +11,7 @@ namespace {
 // help pages sharing one huge label array cannot stall the check.
 constexpr uint32_t kMaxCheckedItems = 1u << 20;
 
+// What one record check knows of the plug-in's image, and how many items it may still visit.
 struct ImageCheck {
     const LibModule* module;
     uint64_t begin;     // first address of the image
