@@ -120,7 +120,7 @@ TEST(Decode, LegacyLevelListNamesLevelsByNumber)
 
 TEST(Decode, WithoutFullResetKeepsTheListAndItsEnd)
 {
-    LoadLevel({"40.31 20 20 20"});
+    LoadLevel(KeepUnsolved({"40.31 20 20 20"}));
     ASSERT_TRUE(StepPiece(0x31, DirRight));
     ASSERT_TRUE(StepAgain(DirRight));
     std::vector<uint8_t> list = RecordedMoves();
@@ -133,7 +133,7 @@ TEST(Decode, WithoutFullResetKeepsTheListAndItsEnd)
     EXPECT_EQ(moveCount, -1);
     EXPECT_EQ(stepCount, 0);
     EXPECT_EQ(pieceMoveCount[0x31], 0);
-    EXPECT_EQ(BoardRows(), (Rows{"40.31 20 20 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20 20 20"}));
 }
 
 TEST(Decode, FullResetStartsAnEmptyListWithoutSnapshots)

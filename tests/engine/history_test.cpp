@@ -17,7 +17,7 @@ static const Rows kTwoPieces{"20 20 40.31 20 20 20", "40.32 20 20 20 20 20"};
 // Makes the moves "0x31 left left, 0x32 right, 0x31 right right right".
 static void PlayThreeMoves()
 {
-    LoadLevel(kTwoPieces);
+    LoadLevel(KeepUnsolved(kTwoPieces));
     ASSERT_TRUE(StepPiece(0x31, DirLeft));
     ASSERT_TRUE(StepAgain(DirLeft));
     ASSERT_TRUE(StepPiece(0x32, DirRight));
@@ -29,18 +29,18 @@ static void PlayThreeMoves()
 
 TEST(History, UndoStepTakesThePieceByteWithTheFirstStepOfAMove)
 {
-    LoadLevel({"20 20 40.31"});
+    LoadLevel(KeepUnsolved({"20 20 40.31"}));
     ASSERT_TRUE(StepPiece(0x31, DirLeft));
     ASSERT_TRUE(StepAgain(DirLeft));
     UpcallRecorder record;
     UndoLastStep();
     EXPECT_EQ(movePosition, 2);
     EXPECT_EQ(moveEnd, 3);
-    EXPECT_EQ(BoardRows(), (Rows{"20 40.31 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 40.31 20"}));
     UndoLastStep();
     EXPECT_EQ(movePosition, 0);
     EXPECT_EQ(moveCount, 0);
-    EXPECT_EQ(BoardRows(), (Rows{"20 20 40.31"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 20 40.31"}));
     for (int button : {5, 6, 8, 9, 10})
         EXPECT_EQ(record.Count("button " + std::to_string(button) + " 1"), 1);
     UndoLastStep();  // nothing left
@@ -54,7 +54,7 @@ TEST(History, UndoMoveGoesBackToTheMovesPieceByte)
     UndoLastMove();
     EXPECT_EQ(movePosition, 5);
     EXPECT_EQ(moveCount, 2);
-    EXPECT_EQ(BoardRows(), (Rows{"40.31 20 20 20 20 20", "20 40.32 20 20 20 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20 20 20 20 20", "20 40.32 20 20 20 20"}));
     UndoLastMove();
     UndoLastMove();
     EXPECT_EQ(movePosition, 0);
@@ -76,7 +76,7 @@ TEST(History, ForwardStepPerformsAPieceByteWithItsStep)
     ReplayStepForwardSilent();
     EXPECT_EQ(movePosition, 5);
     EXPECT_EQ(moveCount, 2);
-    EXPECT_EQ(BoardRows(), (Rows{"40.31 20 20 20 20 20", "20 40.32 20 20 20 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20 20 20 20 20", "20 40.32 20 20 20 20"}));
 }
 
 TEST(History, ForwardMoveCompletesTheCurrentMove)
@@ -93,7 +93,7 @@ TEST(History, ForwardMoveCompletesTheCurrentMove)
     ReplayMoveForward();
     ReplayMoveForward();
     EXPECT_EQ(movePosition, 9);
-    EXPECT_EQ(BoardRows(), (Rows{"20 20 20 40.31 20 20", "20 40.32 20 20 20 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 20 20 40.31 20 20", "20 40.32 20 20 20 20"}));
 }
 
 TEST(History, GoToMoveStopsAfterThatMove)
@@ -148,17 +148,17 @@ static void Shuttle(int steps)
 TEST(History, SeekPastASnapshotLowersTheCountOnlyOnTheMainScreen)
 {
     for (int screen : {ScreenMain, ScreenReplay}) {
-        LoadLevel({"40.31 20"});
+        LoadLevel(KeepUnsolved({"40.31 20"}));
         Shuttle(1030);
         ASSERT_EQ(snapshotCount, 2);
         UpcallRecorder record(0, 0, screen);
         SeekMoveList(snapshots[1].movePosition - 1);
         EXPECT_EQ(snapshotCount, screen == ScreenMain ? 1 : 2);
         EXPECT_EQ(stepCount, 1022);
-        EXPECT_EQ(BoardRows(), (Rows{"40.31 20"}));
+        EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20"}));
         UndoLastStep();
         EXPECT_EQ(stepCount, 1021);
-        EXPECT_EQ(BoardRows(), (Rows{"20 40.31"}));
+        EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 40.31"}));
     }
 }
 
@@ -174,7 +174,7 @@ TEST(History, SnapshotsOfAReplacedListAreNeverRestored)
     // step 600 on the replay screen (the snapshots stay counted), a new list starts on the main
     // screen in which both pieces take turns, so that it passes position 1024 before step 1024;
     // an undo there must not restore the old list's snapshot.
-    LoadLevel({"40.31 20", "40.32 20"});
+    LoadLevel(KeepUnsolved({"40.31 20", "40.32 20"}));
     Shuttle(1100);
     ASSERT_EQ(snapshotCount, 2);
     {
@@ -195,7 +195,7 @@ TEST(History, SnapshotsOfAReplacedListAreNeverRestored)
 
 TEST(History, RestoredSnapshotCarriesNoFragmentFlags)
 {
-    LoadLevel({"40.31 20", "40.32 20"});
+    LoadLevel(KeepUnsolved({"40.31 20", "40.32 20"}));
     Shuttle(512);
     int32_t snapshotAt = snapshots[0].movePosition;
     carriedFlags[0x32] = 1;  // as a melt in the last step would leave it
@@ -233,7 +233,7 @@ TEST(History, AutoReplayStopsOnAClick)
 
 TEST(History, ClickDuringAShownSlideStopsTheAutoReplayAfterIt)
 {
-    LoadLevel({"40.31 20$ 20$ 20$ 20", "40.32 20 20 20 20"});
+    LoadLevel(KeepUnsolved({"40.31 20$ 20$ 20$ 20", "40.32 20 20 20 20"}));
     ASSERT_TRUE(StepPiece(0x31, DirRight));
     ASSERT_TRUE(StepPiece(0x32, DirRight));
     RewindReplay();
@@ -247,7 +247,7 @@ TEST(History, ClickDuringAShownSlideStopsTheAutoReplayAfterIt)
 
 TEST(History, OperationsWaitForAStepSuspendedInItsSlide)
 {
-    LoadLevel({"40.31 20$ 20$ 20", "40.32 20 20 20"});
+    LoadLevel(KeepUnsolved({"40.31 20$ 20$ 20", "40.32 20 20 20"}));
     ASSERT_TRUE(StepPiece(0x32, DirRight));
     UpcallRecorder record(40);
     static bool sawWaiting;
@@ -264,6 +264,6 @@ TEST(History, OperationsWaitForAStepSuspendedInItsSlide)
     ASSERT_TRUE(StepPiece(0x31, DirRight));
     EXPECT_TRUE(sawWaiting);
     EXPECT_FALSE(IsEngineWaiting());
-    EXPECT_EQ(BoardRows(), (Rows{"20 20$ 20$ 40.31", "20 40.32 20 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 20$ 20$ 40.31", "20 40.32 20 20"}));
     EXPECT_EQ(RecordedMoves(), (Bytes{0x32, 1, 0x31, 1}));
 }

@@ -68,6 +68,23 @@ TestLevel BuildLevel(const Rows& rows, int version)
     return level;
 }
 
+static Rows AppendToRows(Rows rows, const char* first, const char* others)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] += i == 0 ? first : others;
+    return rows;
+}
+
+Rows KeepUnsolved(Rows rows)
+{
+    return AppendToRows(std::move(rows), " 60 21", " 60 60");
+}
+
+Rows KeptUnsolvedBoard(Rows rows)
+{
+    return AppendToRows(std::move(rows), " 60 20!", " 60 60");
+}
+
 void LoadLevel(const TestLevel& level)
 {
     currentLevel = level;

@@ -31,6 +31,13 @@ struct TestLevel {
 // Parses rows of cells; every row must have the same number of cells (a test failure otherwise).
 TestLevel BuildLevel(const Rows& rows, int version = 6);
 
+// A level without master pieces and destinations counts as solved after every step; these add a
+// destination square walled off to the right of the first row (" 60 21"; " 60 60" to the other
+// rows), so that steps inside the given rows never solve the level. The second gives the board
+// rows that BoardRows shows for such a level.
+Rows KeepUnsolved(Rows rows);
+Rows KeptUnsolvedBoard(Rows rows);
+
 // Sizes the board, decodes the level with a full reset, puts the floors under the cells, and
 // starts with nothing to redo (moveEnd 0), as entering a level does. The level stays the one
 // that history operations decode again.

@@ -42,7 +42,7 @@ TEST(Board, InvalidateCellMarksOnlyUntouchedCells)
 
 TEST(Step, FirstStepsRecordOnePieceByteAMove)
 {
-    LoadLevel({"40.31 20 20", "40.32 20 20"});
+    LoadLevel(KeepUnsolved({"40.31 20 20", "40.32 20 20"}));
     UpcallRecorder record;
     ASSERT_TRUE(StepPiece(0x31, DirRight));
     EXPECT_EQ(RecordedMoves(), (Bytes{0x31, DirRight}));
@@ -60,19 +60,19 @@ TEST(Step, FirstStepsRecordOnePieceByteAMove)
     EXPECT_EQ(stepCount, 4);
     EXPECT_EQ(pieceMoveCount[0x31], 2);
     EXPECT_EQ(pieceMoveCount[0x32], 1);
-    EXPECT_EQ(BoardRows(), (Rows{"20 40.31 20", "20 40.32 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 40.31 20", "20 40.32 20"}));
 }
 
 TEST(Step, RefusedStepChangesNothing)
 {
-    LoadLevel({"40.31 60 20"});
+    LoadLevel(KeepUnsolved({"40.31 60 20"}));
     EXPECT_FALSE(StepPiece(0x31, DirRight));
     EXPECT_FALSE(StepPiece(0x31, DirLeft));
     EXPECT_FALSE(StepPiece(0x31, DirUp));
     EXPECT_EQ(movePosition, 0);
     EXPECT_EQ(stepCount, 0);
     EXPECT_EQ(moveCount, -1);
-    EXPECT_EQ(BoardRows(), (Rows{"40.31 60 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 60 20"}));
 }
 
 TEST(Step, LegalityByElementAndFloor)
@@ -110,16 +110,16 @@ TEST(Step, LegalityByElementAndFloor)
         {{"40.31 90 20"}, DirRight, false, "hover block of no piece"},
     };
     for (const Case& c : cases) {
-        LoadLevel(c.level);
+        LoadLevel(KeepUnsolved(c.level));
         EXPECT_EQ(StepPiece(0x31, c.direction) == 1, c.legal) << c.what;
     }
 }
 
 TEST(Step, PushMovesTheWholeChain)
 {
-    LoadLevel({"42.31 41.31 90.32 54.33 20"});
+    LoadLevel(KeepUnsolved({"42.31 41.31 90.32 54.33 20"}));
     ASSERT_TRUE(StepPiece(0x31, DirRight));
-    EXPECT_EQ(BoardRows(), (Rows{"20 42.31 41.31 90.32 54.33"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 42.31 41.31 90.32 54.33"}));
     EXPECT_EQ(RecordedMoves(), (Bytes{0x31, DirRight}));
     EXPECT_EQ(pieceMoveCount[0x32], 0);
     EXPECT_EQ(markLayer[0], 0x42);
@@ -129,18 +129,18 @@ TEST(Step, PushMovesTheWholeChain)
 
 TEST(Step, ShiftMarksEnteredAndVacatedCells)
 {
-    LoadLevel({"48.31 20 20", "44.31 20 20"});
+    LoadLevel(KeepUnsolved({"48.31 20 20", "44.31 20 20"}));
     ASSERT_TRUE(StepPiece(0x31, DirRight));
-    EXPECT_EQ(Bytes(markLayer, markLayer + cellCount), (Bytes{0x48, MarkEntered, 0, 0x44, MarkEntered, 0}));
+    EXPECT_EQ(Bytes(markLayer, markLayer + cellCount), (Bytes{0x48, MarkEntered, 0, 0, 0, 0x44, MarkEntered, 0, 0, 0}));
     ASSERT_TRUE(StepAgain(DirDown) == 0);  // the board's bottom edge
 }
 
 TEST(Step, PieceSlidesOverIceUntilItLeavesIt)
 {
-    LoadLevel({"40.31 20$ 20$ 20( 20 20"});
+    LoadLevel(KeepUnsolved({"40.31 20$ 20$ 20$ 20 20"}));
     UpcallRecorder record;
     ASSERT_TRUE(StepPiece(0x31, DirRight));
-    EXPECT_EQ(BoardRows(), (Rows{"20 20$ 20$ 20( 40.31 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 20$ 20$ 20$ 40.31 20"}));
     EXPECT_EQ(RecordedMoves(), (Bytes{0x31, DirRight}));
     EXPECT_EQ(stepCount, 1);
     EXPECT_EQ(record.Count("sound zovaz00.wav"), 1);
@@ -150,17 +150,17 @@ TEST(Step, PieceSlidesOverIceUntilItLeavesIt)
 
 TEST(Step, IceBlockSlidesOverPlainFloorAndStopsOnIce)
 {
-    LoadLevel({"40.31 54.32 20 20 20$ 20"});
+    LoadLevel(KeepUnsolved({"40.31 54.32 20 20 20$ 20"}));
     UpcallRecorder record;
     ASSERT_TRUE(StepPiece(0x31, DirRight));
-    EXPECT_EQ(BoardRows(), (Rows{"20 40.31 20 20 54.32$ 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 40.31 20 20 54.32$ 20"}));
     EXPECT_EQ(record.calls.back(), "sound zovaz14.wav");
 }
 
 TEST(Step, PieceBehindASlidingPieceStops)
 {
     // Both pieces stand on ice; only the front one slides on.
-    LoadLevel({"40.31$ 40.32$ 20$ 20$ 20"});
+    LoadLevel(KeepUnsolved({"40.31$ 40.32$ 20$ 20$ 20"}));
     selectedPiece = 0x31;
     MovingSet set = {};
     set[0x31] = set[0x32] = 1;
@@ -171,7 +171,7 @@ TEST(Step, PieceBehindASlidingPieceStops)
 
 TEST(Step, SlideIsPacedByTheReplayDelayUntilInterrupted)
 {
-    LoadLevel({"40.31 20$ 20$ 20$ 20$ 20"});
+    LoadLevel(KeepUnsolved({"40.31 20$ 20$ 20$ 20$ 20"}));
     UpcallRecorder record(/*replayDelay=*/100);
     record.waitAnswers = {0, 1};
     ASSERT_TRUE(StepPiece(0x31, DirRight));
@@ -183,7 +183,7 @@ TEST(Step, SlideIsPacedByTheReplayDelayUntilInterrupted)
 
 TEST(Step, ShownReplayWithoutHeldButtonIgnoresReleases)
 {
-    LoadLevel({"40.31 20$ 20"});
+    LoadLevel(KeepUnsolved({"40.31 20$ 20"}));
     UpcallRecorder record;
     repeatInterval = 50;
     ASSERT_TRUE(StepPiece(0x31, DirRight, ShownReplay));
@@ -195,7 +195,7 @@ TEST(Step, ShownReplayWithoutHeldButtonIgnoresReleases)
 TEST(Step, SilentModesDrawAndSoundNothing)
 {
     for (int mode : {SilentLoad, SilentReplay}) {
-        LoadLevel({"40.31 20$ 20"});
+        LoadLevel(KeepUnsolved({"40.31 20$ 20"}));
         UpcallRecorder record;
         ASSERT_TRUE(StepPiece(0x31, DirRight, mode));
         for (const char* call : {"redraw", "status", "invalidate", "update", "sound", "follow", "wait"})
@@ -205,7 +205,7 @@ TEST(Step, SilentModesDrawAndSoundNothing)
 
 TEST(Step, SoundOffStillComputesThePendingSound)
 {
-    LoadLevel({"40.31 20%"});
+    LoadLevel(KeepUnsolved({"40.31 20%"}));
     ASSERT_TRUE(StepPiece(0x31, DirRight));
     EXPECT_EQ(pendingSound, SoundHeld);
 }
@@ -239,7 +239,7 @@ TEST(Sound, PlaysTheNumberedWaveFileOnlyWithSoundOn)
 
 TEST(MoveList, GrowsBeforeAnEntryCouldOverrun)
 {
-    LoadLevel({"40.31 20"});
+    LoadLevel(KeepUnsolved({"40.31 20"}));
     movePosition = moveListCapacity - 4;
     EnsureMoveListRoom();
     EXPECT_EQ(moveListCapacity, MoveListInitialCapacity);
@@ -259,7 +259,7 @@ static void Shuttle(int steps, int mode)
 TEST(Snapshot, TakenBeforeEvery512thStepInInteractiveAndLoadModes)
 {
     for (int mode : {Interactive, ShownReplay, SilentLoad, SilentReplay}) {
-        LoadLevel({"40.31 20"});
+        LoadLevel(KeepUnsolved({"40.31 20"}));
         Shuttle(511, mode);
         int32_t before = movePosition;
         ASSERT_TRUE(StepAgain(DirLeft, mode));
@@ -278,7 +278,7 @@ TEST(Snapshot, TakenBeforeEvery512thStepInInteractiveAndLoadModes)
 
 TEST(Step, StepLimitRefusesWithOneMessageInInteractiveMode)
 {
-    LoadLevel({"40.31 20"});
+    LoadLevel(KeepUnsolved({"40.31 20"}));
     UpcallRecorder record;
     selectedPiece = lastMovedPiece = 0x31;
     stepCount = StepLimit;
@@ -295,9 +295,9 @@ TEST(Step, StepLimitRefusesWithOneMessageInInteractiveMode)
 
 TEST(Step, NothingButPieceIdsIsEverStepped)
 {
-    LoadLevel({"40.31 20 60 20"});
+    LoadLevel(KeepUnsolved({"40.31 20 60 20"}));
     for (uint8_t id : {0x00, 0x20, 0xFD, 0xFE, 0xFF})
         EXPECT_FALSE(StepPiece(id, DirRight)) << int(id);
     EXPECT_FALSE(StepPiece(0x31, 4));
-    EXPECT_EQ(BoardRows(), (Rows{"40.31 20 60 20"}));
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20 60 20"}));
 }
