@@ -55,6 +55,22 @@ static int64_t MapToSource(int64_t i, int64_t from, int64_t srcSize, int64_t siz
     return from + i * srcSize / size;
 }
 
+// Steps through the source columns of consecutive target columns without dividing each time.
+struct ColumnWalk {
+    int64_t column, remainder, srcSize, size;
+
+    ColumnWalk(int64_t i, const BlitArea& area)
+        : column(area.srcX + i * area.srcWidth / area.width),
+          remainder(i * area.srcWidth % area.width), srcSize(area.srcWidth), size(area.width) {}
+
+    void Next()
+    {
+        remainder += srcSize;
+        while (remainder >= size)
+            remainder -= size, ++column;
+    }
+};
+
 static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop rop, int row,
                     int a, int b)
 {
@@ -72,14 +88,20 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
         return;
     }
     bool pattern = UsesPattern(rop);
-    for (int x = a; x < b; ++x) {
-        int64_t sx = MapToSource(x - area.x, area.srcX, area.srcWidth, area.width);
+    ColumnWalk walk(a - area.x, area);
+    for (int x = a; x < b; ++x, walk.Next()) {
+        int64_t sx = walk.column;
         if (sx < 0 || sx >= src.width)
             continue;
+        uint32_t s = SourcePixel(src, sx, sy);
+        if (rop == CvRopSrcCopy) {
+            line[x] = s;
+            continue;
+        }
         uint32_t p = 0;
         if (pattern)
             BrushPixelAt(t, t->brush, x, row, &p);
-        line[x] = ApplyRop(rop, p, SourcePixel(src, sx, sy), line[x]);
+        line[x] = ApplyRop(rop, p, s, line[x]);
     }
 }
 

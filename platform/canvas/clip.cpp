@@ -154,8 +154,11 @@ void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& br
     if (brush.kind == CvBrushNull)
         return;
     ForEachVisibleSpan(s, y, x0, x1, [s, &brush](int row, int a, int b) {
+        uint32_t tile[8];
+        for (int i = 0; i < 8; ++i)
+            BrushPixelAt(s, brush, i, row, &tile[i]);
         uint32_t* line = s->pixels.data() + size_t(row) * s->width;
         for (int x = a; x < b; ++x)
-            BrushPixelAt(s, brush, x, row, &line[x]);
+            line[x] = tile[x & 7];
     });
 }

@@ -42,6 +42,23 @@ TEST(StretchBlit, ReplicatesEveryPixelByTheScale)
     }
 }
 
+TEST(StretchBlit, TakesSourceColumnOffsetTimesSourceSizeOverTargetSize)
+{
+    // Every column a colour of its own, so each target pixel names the source column it took.
+    SurfacePtr source = MakeSurface(7, 1);
+    for (int x = 0; x < 7; ++x)
+        CvSetPixel(source.get(), x, 0, uint32_t(x + 1));
+    const int sizes[][2] = {{7, 3}, {3, 7}, {5, 7}, {7, 5}, {6, 6}};
+    for (const auto& size : sizes) {
+        int srcWidth = size[0], width = size[1];
+        SurfacePtr s = MakeSurface(width + 2, 1);
+        CvStretchBlit(s.get(), -1, 0, width, 1, source.get(), 0, 0, srcWidth, 1, CvRopSrcPaint);
+        for (int x = 0; x + 1 < width; ++x)
+            EXPECT_EQ(CvGetPixel(s.get(), x, 0), uint32_t((x + 1) * srcWidth / width + 1))
+                << srcWidth << " onto " << width << " at " << x;
+    }
+}
+
 TEST(StretchBlit, CopiesOneSlotOfAStripOfGlyphs)
 {
     // Three 2 x 2 glyphs side by side; the middle one is drawn at scale 2 with the origin moved.

@@ -77,4 +77,37 @@ TEST(FloodFill, StartsAtALogicalPointUnderTheWindowOrigin)
     EXPECT_EQ(Picture(s.get()), Rows({"..#gg", "..#gg"}));
 }
 
+TEST(FloodFill, StopsAtTwoHalfCircleArcsThatMeetInTheMiddle)
+{
+    // A white disc split by an S of two arcs; the fill takes the left part only.
+    SurfacePtr s = MakeSurface(17, 17);
+    CvSelectPen(s.get(), CvSolidPen(kWhite));
+    CvSelectBrush(s.get(), CvSolidBrush(kWhite));
+    CvEllipse(s.get(), 2, 2, 15, 15);
+    CvSelectPen(s.get(), CvSolidPen(kRed));
+    CvArc(s.get(), 5, 8, 12, 15, 8, 14, 7, 8);  // right half, bottom round to the top
+    CvArc(s.get(), 5, 2, 12, 8, 8, 2, 9, 7);    // left half, top round to the bottom
+    CvSelectBrush(s.get(), CvSolidBrush(kGreen));
+    EXPECT_TRUE(CvFloodFill(s.get(), 7, 9, kWhite, CvFloodSurface));
+    EXPECT_EQ(Picture(s.get()), Rows({
+                                    ".................",
+                                    ".................",
+                                    "......#rr##......",
+                                    "....grr######....",
+                                    "...ggr########...",
+                                    "...ggr########...",
+                                    "..gggrr########..",
+                                    "..gggggrrr#####..",
+                                    "..gggggrrr#####..",
+                                    "..ggggggggr####..",
+                                    "..gggggggggr###..",
+                                    "...ggggggggr##...",
+                                    "...ggggggggr##...",
+                                    "....ggggggr##....",
+                                    "......ggrr#......",
+                                    ".................",
+                                    ".................",
+                                }));
+}
+
 }  // namespace
