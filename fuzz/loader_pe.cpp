@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/loader/library.h"
 
@@ -29,10 +32,34 @@ void ExerciseModule(LibModule* module)
     if (LibIsReadable(record, 4)) LibFindSection(module, record, &section, &offset);
 }
 
+// The plug-in file has to lie in the working folder, so the fuzzer runs in a temporary one. Corpus
+// paths given relative to the start folder are made absolute, and crash files still go there.
+void AnchorPathsToStartFolder(int* argc, char*** argv)
+{
+    static std::vector<std::string> texts;
+    static std::vector<char*> args;
+    std::string start = std::filesystem::current_path().string() + "/";
+    bool hasPrefix = false;
+    texts.clear();
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (arg.rfind("-artifact_prefix=", 0) == 0) hasPrefix = true;
+        if (i > 0 && !arg.empty() && arg[0] != '-') arg = std::filesystem::absolute(arg).string();
+        texts.push_back(arg);
+    }
+    if (!hasPrefix) texts.insert(texts.begin() + 1, "-artifact_prefix=" + start);
+    args.clear();
+    for (std::string& t : texts) args.push_back(t.data());
+    args.push_back(nullptr);
+    *argc = int(texts.size());
+    *argv = args.data();
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    AnchorPathsToStartFolder(argc, argv);
     char pattern[] = "/tmp/zovaz_fuzz_loader_XXXXXX";
     if (mkdtemp(pattern) == nullptr) std::abort();
     workingFolder = pattern;
