@@ -57,16 +57,18 @@ static int64_t MapToSource(int64_t i, int64_t from, int64_t srcSize, int64_t siz
 
 // Steps through the source columns of consecutive target columns without dividing each time.
 struct ColumnWalk {
-    int64_t column, remainder, srcSize, size;
+    int64_t column, remainder, size, wholeStep, partStep;
 
     ColumnWalk(int64_t i, const BlitArea& area)
         : column(area.srcX + i * area.srcWidth / area.width),
-          remainder(i * area.srcWidth % area.width), srcSize(area.srcWidth), size(area.width) {}
+          remainder(i * area.srcWidth % area.width), size(area.width),
+          wholeStep(area.srcWidth / area.width), partStep(area.srcWidth % area.width) {}
 
     void Next()
     {
-        remainder += srcSize;
-        while (remainder >= size)
+        column += wholeStep;
+        remainder += partStep;
+        if (remainder >= size)
             remainder -= size, ++column;
     }
 };

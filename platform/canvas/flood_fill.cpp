@@ -1,6 +1,4 @@
 // Flood fill of a 4-connected region, row by row.
-#include <new>
-
 #include "platform/canvas/canvas_internal.h"
 
 namespace {
@@ -9,7 +7,9 @@ struct FloodState {
     CvSurface* s;
     uint32_t pixel;
     CvFloodKind kind;
-    std::vector<uint8_t> done;  // painted, so never tested again: tests see the old pixels
+    // Painted pixels, never tested again, so that every test sees a pixel as it was. One flag row
+    // per row touched: a fill inside one cell must not cost a pass over the whole surface.
+    std::vector<std::vector<uint8_t>> done;
 };
 
 }  // namespace
@@ -18,10 +18,10 @@ static bool Qualifies(const FloodState& f, int64_t x, int64_t y)
 {
     if (!IsVisible(f.s, x, y))
         return false;
-    size_t at = size_t(y) * f.s->width + size_t(x);
-    if (f.done[at])
+    const std::vector<uint8_t>& doneRow = f.done[size_t(y)];
+    if (!doneRow.empty() && doneRow[size_t(x)])
         return false;
-    bool same = f.s->pixels[at] == f.pixel;
+    bool same = f.s->pixels[size_t(y) * f.s->width + size_t(x)] == f.pixel;
     return f.kind == CvFloodSurface ? same : !same;
 }
 
@@ -31,11 +31,7 @@ bool CvFloodFill(CvSurface* surface, int x, int y, uint32_t color, CvFloodKind k
     if (!surface || !ToDevice(surface, x, y, &dx, &dy) || !IsVisible(surface, dx, dy))
         return false;
     FloodState f{surface, PixelFromColor(color), kind, {}};
-    try {
-        f.done.assign(surface->pixels.size(), 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    f.done.resize(size_t(surface->height));
     if (!Qualifies(f, dx, dy))
         return false;
     std::vector<CvPoint> seeds{CvPoint{int(dx), int(dy)}};
@@ -50,8 +46,11 @@ bool CvFloodFill(CvSurface* surface, int x, int y, uint32_t color, CvFloodKind k
         while (Qualifies(f, right + 1, seed.y))
             ++right;
         uint32_t* line = surface->pixels.data() + size_t(seed.y) * surface->width;
+        std::vector<uint8_t>& doneRow = f.done[size_t(seed.y)];
+        if (doneRow.empty())
+            doneRow.assign(size_t(surface->width), 0);
         for (int i = left; i <= right; ++i) {
-            f.done[size_t(seed.y) * surface->width + size_t(i)] = 1;
+            doneRow[size_t(i)] = 1;
             BrushPixelAt(surface, surface->brush, i, seed.y, &line[i]);
         }
         // One seed for each run of qualifying pixels in the rows above and below.

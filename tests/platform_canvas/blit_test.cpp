@@ -57,6 +57,11 @@ TEST(StretchBlit, TakesSourceColumnOffsetTimesSourceSizeOverTargetSize)
             EXPECT_EQ(CvGetPixel(s.get(), x, 0), uint32_t((x + 1) * srcWidth / width + 1))
                 << srcWidth << " onto " << width << " at " << x;
     }
+    // A vast source area squeezed into a few pixels: only its first column lies on the source.
+    SurfacePtr s = MakeSurface(4, 1);
+    CvStretchBlit(s.get(), 0, 0, 4, 1, source.get(), 0, 0, 1 << 26, 1, CvRopSrcCopy);
+    EXPECT_EQ(CvGetPixel(s.get(), 0, 0), 1u);
+    EXPECT_EQ(CvGetPixel(s.get(), 1, 0), 0u);
 }
 
 TEST(StretchBlit, CopiesOneSlotOfAStripOfGlyphs)
