@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstring>
 
@@ -33,6 +34,13 @@ static void MeasureBaseUnits(const QFont& font, int* baseX, int* baseY)
 
 static QFont DialogFont(const char* name, int points)
 {
+    // The condensed face has the metrics the templates were measured in: at 8 points its base
+    // units are 6 x 13 pixels, as the named font's were, so texts fit where they were meant to.
+    static bool substituted;
+    if (!substituted) {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"));
+        substituted = true;
+    }
     QFont font(QString::fromLatin1(name ? name : "MS Sans Serif"));
     font.setPointSize(points > 0 && points < 100 ? points : 8);
     return font;
@@ -56,9 +64,11 @@ void DeliverDialogCommand(Dialog* dialog, int id)
 {
     if (dialog->ended)
         return;
+    dialog->notifying++;
     if (dialog->proc)
         dialog->proc(dialog, DlgCommand, id);
-    if (dialog->ended)
+    dialog->notifying--;
+    if (dialog->ended && dialog->notifying == 0)
         dialog->widget->done(dialog->result);
 }
 
@@ -88,8 +98,12 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
 void DialogWidget::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // From inside the modal loop, so that the hook can end the dialog.
     if (dialogShownHook)
-        dialogShownHook(dialog);
+        QTimer::singleShot(0, this, [this] {
+            if (dialogShownHook)
+                dialogShownHook(dialog);
+        });
 }
 
 int DlgRun(const DlgTemplate* dialogTemplate, DlgProc proc)
@@ -115,8 +129,10 @@ int DlgRun(const DlgTemplate* dialogTemplate, DlgProc proc)
         dialog.items.push_back(DialogItem{control.id, control.kind, control.style, child});
     }
 
+    dialog.notifying++;
     if (proc)
         proc(&dialog, DlgInit, 0);
+    dialog.notifying--;
     if (dialog.ended)
         return dialog.result;
     return widget.exec();
@@ -124,8 +140,12 @@ int DlgRun(const DlgTemplate* dialogTemplate, DlgProc proc)
 
 void DlgEnd(Dialog* dialog, int result)
 {
+    if (dialog->ended)
+        return;
     dialog->ended = true;
     dialog->result = result;
+    if (dialog->notifying == 0 && dialog->widget->isVisible())
+        dialog->widget->done(result);
 }
 
 void DlgSetTitle(Dialog* dialog, const char* title)
@@ -289,8 +309,8 @@ void DlgGetSystemBaseUnits(int* baseX, int* baseY)
         return;
     int dialogX = 0, dialogY = 0;
     MeasureBaseUnits(DialogFont(nullptr, 8), &dialogX, &dialogY);
-    *baseX = (dialogX * 8 + 5) / 6;
-    *baseY = (dialogY * 16 + 12) / 13;
+    *baseX = (dialogX * 8 + 3) / 6;
+    *baseY = (dialogY * 16 + 6) / 13;
 }
 
 WinRect DlgGetFrameRect(Dialog* dialog)

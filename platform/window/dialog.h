@@ -57,7 +57,8 @@ using DlgProc = void (*)(Dialog* dialog, DlgEvent event, int id);
 // result given to DlgEnd. The template and its texts must stay valid while it runs.
 int DlgRun(const DlgTemplate* dialogTemplate, DlgProc proc);
 
-// Ends the dialog once the current notification returns; DlgRun returns `result`.
+// Ends the dialog (once the notification under way returns); DlgRun returns `result`. Only the
+// first end counts.
 void DlgEnd(Dialog* dialog, int result);
 
 void DlgSetTitle(Dialog* dialog, const char* title);

@@ -38,6 +38,7 @@ struct Dialog {
     int baseX, baseY;
     bool ended;
     int result;
+    int notifying;  // depth of procedure calls under way; the end waits until they return
 };
 
 // Delivers a command to the dialog procedure and ends the dialog when the procedure asked to.

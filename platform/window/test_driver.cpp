@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "platform/window/dialog_widget.h"
 #include "platform/window/message_box.h"
 #include "platform/window/qt_window.h"
 #include "platform/window/test_driver.h"
@@ -210,4 +211,47 @@ void TestAnswerNextMessageBox(int answer)
 const char* TestLastMessageBoxText()
 {
     return lastBoxText.constData();
+}
+
+void TestOnDialogShown(void (*hook)(Dialog* dialog))
+{
+    dialogShownHook = hook;
+}
+
+void TestClickItem(Dialog* dialog, int id)
+{
+    DialogItem* item = FindDialogItem(dialog, id);
+    if (auto* button = item ? qobject_cast<QAbstractButton*>(item->widget) : nullptr)
+        button->click();
+}
+
+static QKeyCombination KeyNamed(const char* name)
+{
+    QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(name));
+    return sequence.count() == 1 ? sequence[0] : QKeyCombination(Qt::Key_unknown);
+}
+
+void TestTypeIntoItem(Dialog* dialog, int id, const char* text)
+{
+    DialogItem* item = FindDialogItem(dialog, id);
+    if (!item)
+        return;
+    item->widget->setFocus();
+    for (const char* c = text; *c; c++) {
+        QString typed = QString(QLatin1Char(*c));
+        QKeyEvent event(QEvent::KeyPress, int(KeyNamed(typed.toUpper().toLatin1().constData()).key()),
+                        Qt::NoModifier, typed);
+        QApplication::sendEvent(item->widget, &event);
+    }
+}
+
+bool TestSendDialogKey(Dialog* dialog, const char* name)
+{
+    QKeyCombination combination = KeyNamed(name);
+    if (combination.key() == Qt::Key_unknown)
+        return false;
+    QWidget* target = dialog->widget->focusWidget() ? dialog->widget->focusWidget() : dialog->widget;
+    QKeyEvent event(QEvent::KeyPress, int(combination.key()), combination.keyboardModifiers());
+    QApplication::sendEvent(target, &event);
+    return true;
 }

@@ -45,6 +45,20 @@ void TestChooseNextMenuCommand(int command);
 void TestAnswerNextMessageBox(int answer);
 const char* TestLastMessageBoxText();
 
+// Dialogs: `hook` is called with every dialog once it is shown (null: none), from inside its
+// modal run, so a test can act on it there.
+struct Dialog;
+void TestOnDialogShown(void (*hook)(Dialog* dialog));
+
+// Clicks a control of the dialog (buttons, check boxes), as the user would.
+void TestClickItem(Dialog* dialog, int id);
+
+// Types `text` (ASCII) key by key into a control, through its filters.
+void TestTypeIntoItem(Dialog* dialog, int id, const char* text);
+
+// Presses a key (named as for TestSendKey) in the dialog, at the control that has the focus.
+bool TestSendDialogKey(Dialog* dialog, const char* name);
+
 // Starts an X server of its own (Xvfb -noreset) on a free display number and returns the number,
 // or -1 when Xvfb is missing or does not start. TestStopXServer ends it.
 int TestStartXServer();
