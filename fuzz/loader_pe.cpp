@@ -1,5 +1,6 @@
 // Arbitrary bytes as a plug-in file: checked, mapped, relocated, exports read, GetGameData run
 // under a small budget, released. Nothing may crash, hang or stay mapped.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -65,6 +66,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     workingFolder = pattern;
     std::filesystem::current_path(workingFolder);
     std::atexit(RemoveWorkingFolder);
+    // Most seeds prefer this base; holding its first page makes them take the relocating path.
+    void* blocker = reinterpret_cast<void*>(uintptr_t{0x10000000});
+    mmap(blocker, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
     LibSetCallBudget(20'000);
     return 0;
 }
