@@ -42,7 +42,7 @@ static bool UsesPattern(CvRop rop)
     return (rop >> 4) != (rop & 0x0F);
 }
 
-static uint32_t SourcePixel(const Source& src, int64_t x, int64_t y)
+static uint32_t ReadSourcePixel(const Source& src, int64_t x, int64_t y)
 {
     if (src.colour)
         return src.colour[size_t(y) * src.width + size_t(x)];
@@ -95,14 +95,14 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
         int64_t sx = walk.column;
         if (sx < 0 || sx >= src.width)
             continue;
-        uint32_t s = SourcePixel(src, sx, sy);
+        uint32_t s = ReadSourcePixel(src, sx, sy);
         if (rop == CvRopSrcCopy) {
             line[x] = s;
             continue;
         }
         uint32_t p = 0;
         if (pattern)
-            BrushPixelAt(t, t->brush, x, row, &p);
+            GetBrushPixel(t, t->brush, x, row, &p);
         line[x] = ApplyRop(rop, p, s, line[x]);
     }
 }
@@ -114,7 +114,7 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
     if (!ToDevice(t, x, y, &area.x, &area.y) || area.width >= kCoordLimit ||
         area.height >= kCoordLimit || area.srcWidth >= kCoordLimit || area.srcHeight >= kCoordLimit)
         return;
-    CvRect visible = VisibleBounds(t);
+    CvRect visible = GetVisibleBounds(t);
     int64_t first = std::max<int64_t>(area.y, visible.top);
     int64_t last = std::min<int64_t>(area.y + area.height, visible.bottom);
     for (int64_t row = first; row < last; ++row)
@@ -128,12 +128,12 @@ void CvPatBlt(CvSurface* target, int x, int y, int width, int height, CvRop rop)
     if (!target)
         return;
     // The pattern and the target only: a one-pixel black source repeated over the area.
-    static const uint32_t black = PixelFromColor(0);
+    static const uint32_t black = ToPixel(0);
     Source src{&black, nullptr, 1, 1, 0, 0};
     RunBlit(target, x, y, src, BlitArea{0, 0, width, height, 0, 0, 1, 1}, rop);
 }
 
-static Source ColourSource(const CvSurface* source, std::vector<uint32_t>* copy)
+static Source CopyColourSource(const CvSurface* source, std::vector<uint32_t>* copy)
 {
     copy->assign(source->pixels.begin(), source->pixels.end());
     return Source{copy->data(), nullptr, source->width, source->height, 0, 0};
@@ -147,7 +147,7 @@ void CvStretchBlit(CvSurface* target, int x, int y, int width, int height,
         return;
     // A copy when the source is the target, so that no pixel is read after it was written.
     std::vector<uint32_t> copy;
-    Source src = source == target ? ColourSource(source, &copy)
+    Source src = source == target ? CopyColourSource(source, &copy)
                                   : Source{source->pixels.data(), nullptr, source->width,
                                            source->height, 0, 0};
     RunBlit(target, x, y, src, BlitArea{0, 0, width, height, srcX, srcY, srcWidth, srcHeight}, rop);
@@ -165,8 +165,8 @@ void CvStretchBlitMono(CvSurface* target, int x, int y, int width, int height,
 {
     if (!target || !source)
         return;
-    Source src{nullptr, source, source->width, source->height, PixelFromColor(target->textColor),
-               PixelFromColor(target->bkColor)};
+    Source src{nullptr, source, source->width, source->height, ToPixel(target->textColor),
+               ToPixel(target->bkColor)};
     RunBlit(target, x, y, src, BlitArea{0, 0, width, height, srcX, srcY, srcWidth, srcHeight}, rop);
 }
 

@@ -124,7 +124,7 @@ CvSurface* CvDecodeBmp(const uint8_t* data, size_t size)
         const uint8_t* row = data + bmp.pixelsAt + size_t(fileRow * bmp.stride);
         uint32_t* out = surface->pixels.data() + size_t(y * bmp.width);
         for (int64_t x = 0; x < bmp.width; ++x)
-            out[x] = PixelFromColor(ReadColor(data, bmp, row, x));
+            out[x] = ToPixel(ReadColor(data, bmp, row, x));
     }
     return surface;
 }

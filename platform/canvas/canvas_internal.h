@@ -34,12 +34,12 @@ struct CvMono {
 // product of two coordinates inside 64 bits.
 constexpr int64_t kCoordLimit = int64_t(1) << 27;
 
-inline uint32_t PixelFromColor(uint32_t color)
+inline uint32_t ToPixel(uint32_t color)
 {
     return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
-inline uint32_t ColorFromPixel(uint32_t pixel)
+inline uint32_t ToColor(uint32_t pixel)
 {
     return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
 }
@@ -53,7 +53,7 @@ inline bool ToDevice(const CvSurface* s, int64_t x, int64_t y, int64_t* dx, int6
 }
 
 // The bounding box of the pixels that may be drawn: the surface cut by the clip region.
-CvRect VisibleBounds(const CvSurface* s);
+CvRect GetVisibleBounds(const CvSurface* s);
 
 bool IsVisible(const CvSurface* s, int64_t x, int64_t y);
 
@@ -82,7 +82,7 @@ void ForEachVisibleSpan(const CvSurface* s, int64_t y, int64_t x0, int64_t x1, P
 }
 
 // The pixel a brush gives at device (x, y); false for the null brush.
-bool BrushPixelAt(const CvSurface* s, const CvBrush& brush, int x, int y, uint32_t* pixel);
+bool GetBrushPixel(const CvSurface* s, const CvBrush& brush, int x, int y, uint32_t* pixel);
 
 // Fills the device span [x0, x1) of row y with the brush, clipped.
 void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& brush);
@@ -93,13 +93,13 @@ void FillSpanPixel(CvSurface* s, int64_t y, int64_t x0, int64_t x1, uint32_t pix
 // Draws the line between two device points with the selected pen, the end point excluded.
 void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1);
 
-inline int64_t FloorDiv(int64_t a, int64_t b)
+inline int64_t DivideFloor(int64_t a, int64_t b)
 {
     int64_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-inline int64_t CeilDiv(int64_t a, int64_t b)
+inline int64_t DivideCeil(int64_t a, int64_t b)
 {
-    return -FloorDiv(-a, b);
+    return -DivideFloor(-a, b);
 }

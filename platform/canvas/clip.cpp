@@ -87,7 +87,7 @@ void CvResetClip(CvSurface* surface)
     surface->clip.clear();
 }
 
-CvRect VisibleBounds(const CvSurface* s)
+CvRect GetVisibleBounds(const CvSurface* s)
 {
     CvRect all{0, 0, s->width, s->height};
     if (!s->clipped)
@@ -117,19 +117,19 @@ bool IsVisible(const CvSurface* s, int64_t x, int64_t y)
     return false;
 }
 
-bool BrushPixelAt(const CvSurface* s, const CvBrush& brush, int x, int y, uint32_t* pixel)
+bool GetBrushPixel(const CvSurface* s, const CvBrush& brush, int x, int y, uint32_t* pixel)
 {
     switch (brush.kind) {
     case CvBrushSolid:
-        *pixel = PixelFromColor(brush.color);
+        *pixel = ToPixel(brush.color);
         return true;
     case CvBrushMono: {
         bool white = (brush.rows[y & 7] >> (7 - (x & 7))) & 1;
-        *pixel = PixelFromColor(white ? s->bkColor : s->textColor);
+        *pixel = ToPixel(white ? s->bkColor : s->textColor);
         return true;
     }
     case CvBrushPattern:
-        *pixel = PixelFromColor(brush.pattern[(y & 7) * 8 + (x & 7)]);
+        *pixel = ToPixel(brush.pattern[(y & 7) * 8 + (x & 7)]);
         return true;
     case CvBrushNull:
         break;
@@ -148,7 +148,7 @@ void FillSpanPixel(CvSurface* s, int64_t y, int64_t x0, int64_t x1, uint32_t pix
 void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& brush)
 {
     if (brush.kind == CvBrushSolid) {
-        FillSpanPixel(s, y, x0, x1, PixelFromColor(brush.color));
+        FillSpanPixel(s, y, x0, x1, ToPixel(brush.color));
         return;
     }
     if (brush.kind == CvBrushNull)
@@ -156,7 +156,7 @@ void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& br
     ForEachVisibleSpan(s, y, x0, x1, [s, &brush](int row, int a, int b) {
         uint32_t tile[8];
         for (int i = 0; i < 8; ++i)
-            BrushPixelAt(s, brush, i, row, &tile[i]);
+            GetBrushPixel(s, brush, i, row, &tile[i]);
         uint32_t* line = s->pixels.data() + size_t(row) * s->width;
         for (int x = a; x < b; ++x)
             line[x] = tile[x & 7];

@@ -14,7 +14,7 @@ struct FloodState {
 
 }  // namespace
 
-static bool Qualifies(const FloodState& f, int64_t x, int64_t y)
+static bool IsFillable(const FloodState& f, int64_t x, int64_t y)
 {
     if (!IsVisible(f.s, x, y))
         return false;
@@ -30,20 +30,20 @@ bool CvFloodFill(CvSurface* surface, int x, int y, uint32_t color, CvFloodKind k
     int64_t dx, dy;
     if (!surface || !ToDevice(surface, x, y, &dx, &dy) || !IsVisible(surface, dx, dy))
         return false;
-    FloodState f{surface, PixelFromColor(color), kind, {}};
+    FloodState f{surface, ToPixel(color), kind, {}};
     f.done.resize(size_t(surface->height));
-    if (!Qualifies(f, dx, dy))
+    if (!IsFillable(f, dx, dy))
         return false;
     std::vector<CvPoint> seeds{CvPoint{int(dx), int(dy)}};
     while (!seeds.empty()) {
         CvPoint seed = seeds.back();
         seeds.pop_back();
-        if (!Qualifies(f, seed.x, seed.y))
+        if (!IsFillable(f, seed.x, seed.y))
             continue;
         int left = seed.x, right = seed.x;
-        while (Qualifies(f, left - 1, seed.y))
+        while (IsFillable(f, left - 1, seed.y))
             --left;
-        while (Qualifies(f, right + 1, seed.y))
+        while (IsFillable(f, right + 1, seed.y))
             ++right;
         uint32_t* line = surface->pixels.data() + size_t(seed.y) * surface->width;
         std::vector<uint8_t>& doneRow = f.done[size_t(seed.y)];
@@ -51,13 +51,13 @@ bool CvFloodFill(CvSurface* surface, int x, int y, uint32_t color, CvFloodKind k
             doneRow.assign(size_t(surface->width), 0);
         for (int i = left; i <= right; ++i) {
             doneRow[size_t(i)] = 1;
-            BrushPixelAt(surface, surface->brush, i, seed.y, &line[i]);
+            GetBrushPixel(surface, surface->brush, i, seed.y, &line[i]);
         }
         // One seed for each run of qualifying pixels in the rows above and below.
         for (int row : {seed.y - 1, seed.y + 1}) {
             bool inRun = false;
             for (int i = left; i <= right; ++i) {
-                bool ok = Qualifies(f, i, row);
+                bool ok = IsFillable(f, i, row);
                 if (ok && !inRun)
                     seeds.push_back(CvPoint{i, row});
                 inRun = ok;

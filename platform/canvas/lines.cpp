@@ -19,8 +19,8 @@ void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1
     int64_t dx = x1 - x0, dy = y1 - y0;
     if ((dx == 0 && dy == 0) || !s->pen.visible)
         return;
-    uint32_t pixel = PixelFromColor(s->pen.color);
-    CvRect visible = VisibleBounds(s);
+    uint32_t pixel = ToPixel(s->pen.color);
+    CvRect visible = GetVisibleBounds(s);
     bool alongX = std::llabs(dx) >= std::llabs(dy);
     int64_t n = alongX ? std::llabs(dx) : std::llabs(dy);
     int64_t first, last;
@@ -31,10 +31,10 @@ void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1
         int64_t x, y;
         if (alongX) {
             x = x0 + (dx > 0 ? t : -t);
-            y = y0 + CeilDiv(2 * t * dy - n, 2 * n);
+            y = y0 + DivideCeil(2 * t * dy - n, 2 * n);
         } else {
             y = y0 + (dy > 0 ? t : -t);
-            x = x0 + CeilDiv(2 * t * dx - n, 2 * n);
+            x = x0 + DivideCeil(2 * t * dx - n, 2 * n);
         }
         if (IsVisible(s, x, y))
             s->pixels[size_t(y) * s->width + size_t(x)] = pixel;

@@ -36,7 +36,7 @@ static void FindCrossings(const std::vector<CvPoint>& device, int64_t y,
             continue;
         int64_t height = int64_t(q.y) - p.y;
         int64_t numerator = int64_t(p.x) * height + (y - p.y) * (int64_t(q.x) - p.x);
-        crossings->push_back(Crossing{CeilDiv(numerator, height), a.y < b.y ? 1 : -1});
+        crossings->push_back(Crossing{DivideCeil(numerator, height), a.y < b.y ? 1 : -1});
     }
     std::sort(crossings->begin(), crossings->end(),
               [](const Crossing& l, const Crossing& r) { return l.firstPixel < r.firstPixel; });
@@ -47,7 +47,7 @@ static void FillPolygonInside(CvSurface* s, const std::vector<CvPoint>& device)
     int minY = device[0].y, maxY = device[0].y;
     for (const CvPoint& p : device)
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    CvRect visible = VisibleBounds(s);
+    CvRect visible = GetVisibleBounds(s);
     std::vector<Crossing> crossings;
     for (int64_t y = std::max(minY, visible.top); y < std::min(maxY, visible.bottom); ++y) {
         FindCrossings(device, y, &crossings);

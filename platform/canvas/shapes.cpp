@@ -18,7 +18,7 @@ struct RowShape {
 
 }  // namespace
 
-static uint64_t SquareRootFloor(unsigned __int128 v)
+static uint64_t ComputeSquareRootFloor(unsigned __int128 v)
 {
     uint64_t r = uint64_t(std::sqrt(double(v)));
     while (r > 0 && (unsigned __int128)r * r > v)
@@ -31,14 +31,14 @@ static uint64_t SquareRootFloor(unsigned __int128 v)
 // How many pixels row `row` (0-based) of a w x h ellipse leaves free on each side. A pixel belongs
 // to the ellipse when its centre lies inside; a row with no such pixel keeps its middle pixel (or
 // two), and the middle rows span the full width, so the ellipse touches all four sides of its box.
-static int64_t EllipseInset(int64_t w, int64_t h, int64_t row)
+static int64_t GetEllipseInset(int64_t w, int64_t h, int64_t row)
 {
     int64_t dy = 2 * row + 1 - h;
     if (dy >= -1 && dy <= 1)
         return 0;
     // Centre offsets doubled: (2i + 1 - w)^2 h^2 + dy^2 w^2 <= w^2 h^2.
     unsigned __int128 room = (unsigned __int128)(w * w) * uint64_t(h * h - dy * dy);
-    int64_t reach = int64_t(SquareRootFloor(room / uint64_t(h * h)));
+    int64_t reach = int64_t(ComputeSquareRootFloor(room / uint64_t(h * h)));
     int64_t parity = (w + 1) & 1;
     if ((reach & 1) != parity)
         --reach;
@@ -56,9 +56,9 @@ static bool GetShapeRow(const RowShape& shape, int64_t y, int64_t* lo, int64_t* 
     int64_t w = shape.cornerW, h = shape.cornerH, inset = 0;
     if (w > 0 && h > 0) {
         if (row < h / 2)
-            inset = EllipseInset(w, h, row);
+            inset = GetEllipseInset(w, h, row);
         else if (row >= height - h / 2)
-            inset = EllipseInset(w, h, row - (height - h));
+            inset = GetEllipseInset(w, h, row - (height - h));
     }
     *lo = shape.left + inset;
     *hi = shape.right - 1 - inset;
@@ -79,10 +79,10 @@ static bool GetInsideRow(const RowShape& shape, int64_t y, int64_t lo, int64_t h
 
 static void DrawRowShape(CvSurface* s, const RowShape& shape, bool withPen)
 {
-    CvRect visible = VisibleBounds(s);
+    CvRect visible = GetVisibleBounds(s);
     int64_t first = std::max<int64_t>(shape.top, visible.top);
     int64_t last = std::min<int64_t>(shape.bottom, visible.bottom);
-    uint32_t penPixel = PixelFromColor(s->pen.color);
+    uint32_t penPixel = ToPixel(s->pen.color);
     for (int64_t y = first; y < last; ++y) {
         int64_t lo, hi, a, b;
         if (!GetShapeRow(shape, y, &lo, &hi))
@@ -183,8 +183,8 @@ void CvArc(CvSurface* surface, int left, int top, int right, int bottom, int sta
     ex = 2 * ex + 1 - cx, ey = cy - (2 * ey + 1);
     if ((sx == 0 && sy == 0) || (ex == 0 && ey == 0))
         sx = ex = 1, sy = ey = 0;
-    CvRect visible = VisibleBounds(surface);
-    uint32_t penPixel = PixelFromColor(surface->pen.color);
+    CvRect visible = GetVisibleBounds(surface);
+    uint32_t penPixel = ToPixel(surface->pen.color);
     for (int64_t y = std::max<int64_t>(shape.top, visible.top);
          y < std::min<int64_t>(shape.bottom, visible.bottom); ++y) {
         int64_t lo, hi, a = 0, b = -1;
@@ -217,7 +217,7 @@ static void NormalizeFillRect(const CvRect& rect, int64_t* l, int64_t* t, int64_
 static void FillDeviceRect(CvSurface* s, int64_t l, int64_t t, int64_t r, int64_t b,
                            const CvBrush& brush)
 {
-    CvRect visible = VisibleBounds(s);
+    CvRect visible = GetVisibleBounds(s);
     for (int64_t y = std::max<int64_t>(t, visible.top); y < std::min<int64_t>(b, visible.bottom);
          ++y)
         FillSpan(s, y, l, r, brush);
@@ -252,7 +252,7 @@ uint32_t CvSetPixel(CvSurface* surface, int x, int y, uint32_t color)
     int64_t dx, dy;
     if (!surface || !ToDevice(surface, x, y, &dx, &dy) || !IsVisible(surface, dx, dy))
         return CvInvalidColor;
-    surface->pixels[size_t(dy) * surface->width + size_t(dx)] = PixelFromColor(color);
+    surface->pixels[size_t(dy) * surface->width + size_t(dx)] = ToPixel(color);
     return color & 0xFFFFFF;
 }
 
@@ -261,5 +261,5 @@ uint32_t CvGetPixel(const CvSurface* surface, int x, int y)
     int64_t dx, dy;
     if (!surface || !ToDevice(surface, x, y, &dx, &dy) || !IsVisible(surface, dx, dy))
         return CvInvalidColor;
-    return ColorFromPixel(surface->pixels[size_t(dy) * surface->width + size_t(dx)]);
+    return ToColor(surface->pixels[size_t(dy) * surface->width + size_t(dx)]);
 }

@@ -15,7 +15,7 @@ static bool AllocatePixels(CvSurface* s, int width, int height)
     if (!IsAcceptedSize(width, height))
         return false;
     try {
-        std::vector<uint32_t> pixels(size_t(width) * size_t(height), PixelFromColor(0));
+        std::vector<uint32_t> pixels(size_t(width) * size_t(height), ToPixel(0));
         s->pixels.swap(pixels);
     } catch (const std::bad_alloc&) {
         return false;
@@ -162,7 +162,7 @@ CvBrush CvBitmapBrush(const CvSurface* bitmap)
             uint32_t color = 0;
             if (bitmap && bitmap->width > 0 && bitmap->height > 0) {
                 size_t at = size_t(y % bitmap->height) * bitmap->width + size_t(x % bitmap->width);
-                color = ColorFromPixel(bitmap->pixels[at]);
+                color = ToColor(bitmap->pixels[at]);
             }
             brush.pattern[y * 8 + x] = color;
         }
