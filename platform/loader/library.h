@@ -11,9 +11,10 @@ struct LibModule;
 
 // Loads the DLL `fileName` (a plain name in the working folder, letter case ignored) and runs its
 // entry point with the attach reason. A file that is already loaded gives the same module with
-// one more reference. Returns null for a file that cannot be opened, is no PE32 DLL for x86, has
-// an import, delay-import or bound-import table, TLS, a .NET header or a forwarded export, a bad
-// relocation, or an entry point that fails or reports failure.
+// one more reference. Returns null for a file that cannot be opened, is no PE32 DLL for x86 (or
+// an image above 64 MiB), has an import, delay-import or bound-import table, TLS, a .NET header or
+// a forwarded export, a bad relocation, cannot move from a taken base, or has an entry point that
+// fails or reports failure.
 LibModule* LibLoad(const char* fileName);
 
 // Drops one reference. The last one runs the entry point with the detach reason and unmaps the
@@ -24,8 +25,9 @@ void LibRelease(LibModule* module);
 uint32_t LibGetExport(const LibModule* module, const char* name);
 
 // Calls the plug-in function at `address` with the C calling convention and `argCount` 32-bit
-// arguments (at most 4), from a clean CPU state and under an instruction budget. Returns false,
-// leaving `*result` untouched, when the call faults, runs past the budget or does not return.
+// arguments (at most 4), from a clean CPU state and under an instruction budget; gives its EAX.
+// Returns false, leaving `*result` untouched, when `address` lies outside `module`'s image,
+// `argCount` is outside 0..4, or the call faults, runs past the budget or does not return.
 bool LibCall(const LibModule* module, uint32_t address, const uint32_t* args, int argCount,
              uint32_t* result);
 
