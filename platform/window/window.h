@@ -16,6 +16,11 @@ struct WinRect {
 // when it is not yet started. False when the window system cannot start.
 bool WinStartup(const char* platform, const char* display);
 
+// The code page of the edition's texts (1250, 1251 or 1252; others are ignored), in which every
+// text crosses to the window system and the clipboard. 1252 until set; set once at start-up.
+void WinSetCodePage(int codePage);
+int WinGetCodePage();
+
 // Creates the hidden main window with a client area of `clientWidth` × `clientHeight`; its
 // frame's top-left goes to (x, y) unless `systemPlaced`, when the window system places it.
 // Called once; later calls do nothing.
