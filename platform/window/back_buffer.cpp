@@ -1,29 +1,29 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/canvas/canvas.h"
 #include "platform/window/qt_window.h"
 #include "platform/window/window.h"
 
-static const uint32_t* backPixels;
-static int backWidth, backHeight, backStride;
+static const CvSurface* backBuffer;
 
-void WinSetBackBuffer(const uint32_t* pixels, int width, int height, int stride)
+void WinSetBackBuffer(const CvSurface* surface)
 {
-    bool usable = pixels && width > 0 && height > 0 && stride >= width;
-    backPixels = usable ? pixels : nullptr;
-    backWidth = usable ? width : 0;
-    backHeight = usable ? height : 0;
-    backStride = usable ? stride : 0;
+    backBuffer = surface;
 }
 
 void PaintBackBuffer(QWidget* widget, const QRect& area)
 {
     QPainter painter(widget);
-    QRect picture(0, 0, backWidth, backHeight);
-    if (backPixels) {
-        // Wraps the caller's pixels; QImage copies nothing and never writes to them.
-        QImage image(reinterpret_cast<const uchar*>(backPixels), backWidth, backHeight,
-                     qsizetype(backStride) * 4, QImage::Format_RGB32);
+    // Read at every paint: a resize of the surface replaces its pixel array.
+    const uint32_t* pixels = backBuffer ? CvPixels(backBuffer) : nullptr;
+    int width = pixels ? CvWidth(backBuffer) : 0;
+    int height = pixels ? CvHeight(backBuffer) : 0;
+    QRect picture(0, 0, width, height);
+    if (pixels && width > 0 && height > 0) {
+        // Wraps the surface's pixels; QImage copies nothing and never writes to them.
+        QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
+                     qsizetype(CvStride(backBuffer)) * 4, QImage::Format_RGB32);
         QRect copied = area & picture;
         if (!copied.isEmpty())
             painter.drawImage(copied.topLeft(), image, copied);

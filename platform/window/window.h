@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct CvSurface;
+
 struct WinRect {
     int left, top, right, bottom;
 };
@@ -29,10 +31,10 @@ void WinCreateWindow(int x, int y, int clientWidth, int clientHeight, bool syste
 // Shows the window, maximized or at its size, and gives it the foreground.
 void WinShowWindow(bool maximized);
 
-// The picture that paint copies to the client area: `width` × `height` pixels of 0x00RRGGBB,
-// `stride` pixels per row, owned by the caller, which keeps it alive and unchanged in size until
-// it names another one. Client pixels outside it are painted black.
-void WinSetBackBuffer(const uint32_t* pixels, int width, int height, int stride);
+// The surface that paint copies to the client area (null: none), owned by the caller, which keeps
+// it alive until it names another one; it may be resized meanwhile. Client pixels outside it are
+// painted black.
+void WinSetBackBuffer(const CvSurface* surface);
 
 // Marks the client rectangle (clipped to the client area; null: all of it) as invalid: a paint
 // message follows once no other message waits.

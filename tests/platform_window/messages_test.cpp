@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/canvas/canvas.h"
 #include "platform/window/keys.h"
 #include "platform/window/test_driver.h"
 #include "platform/window/window.h"
@@ -183,12 +184,12 @@ TEST_F(MessagesTest, APollingWaitSwallowsPointerMessagesWhileDispatchingPaintAnd
 
 TEST_F(MessagesTest, PaintCopiesTheBackBufferAndBlackensWhatItDoesNotCover)
 {
-    constexpr int w = 100, h = 50, stride = 128;
-    std::vector<uint32_t> pixels(size_t(stride) * h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < stride; x++)
-            pixels[size_t(y) * stride + x] = x < w ? uint32_t(x << 16 | y << 8 | 0x40) : 0xFFFFFF;
-    WinSetBackBuffer(pixels.data(), w, h, stride);
+    CvSurface* surface = CvCreateSurface(100, 50);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 50; y++)
+        for (int x = 0; x < 100; x++)
+            CvSetPixel(surface, x, y, uint32_t(0x40 << 16 | y << 8 | x));  // 0x00BBGGRR
+    WinSetBackBuffer(surface);
 
     WinUpdateNow();  // nothing invalid: nothing delivered
     EXPECT_TRUE(dispatched.empty());
@@ -206,11 +207,18 @@ TEST_F(MessagesTest, PaintCopiesTheBackBufferAndBlackensWhatItDoesNotCover)
     std::vector<uint32_t> shown(size_t(kTestClientWidth) * kTestClientHeight);
     ASSERT_TRUE(TestRenderClient(shown.data(), kTestClientWidth, kTestClientHeight));
     auto at = [&](int x, int y) { return shown[size_t(y) * kTestClientWidth + x]; };
-    EXPECT_EQ(at(0, 0), 0x000040u);
+    EXPECT_EQ(at(0, 0), 0x000040u);  // read back as 0x00RRGGBB
     EXPECT_EQ(at(99, 49), uint32_t(99 << 16 | 49 << 8 | 0x40));
-    EXPECT_EQ(at(100, 10), 0u);  // beyond the picture, not the row's padding
+    EXPECT_EQ(at(100, 10), 0u);
     EXPECT_EQ(at(10, 50), 0u);
-    WinSetBackBuffer(nullptr, 0, 0, 0);
+
+    // A resize replaces the pixel array; paint follows it.
+    ASSERT_TRUE(CvResize(surface, kTestClientWidth, kTestClientHeight));
+    CvSetPixel(surface, kTestClientWidth - 1, kTestClientHeight - 1, 0x0000FF);
+    ASSERT_TRUE(TestRenderClient(shown.data(), kTestClientWidth, kTestClientHeight));
+    EXPECT_EQ(at(kTestClientWidth - 1, kTestClientHeight - 1), 0xFF0000u);
+    WinSetBackBuffer(nullptr);
+    CvDestroySurface(surface);
 }
 
 }  // namespace
