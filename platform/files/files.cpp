@@ -128,6 +128,14 @@ int64_t FileSize(FileHandle* file) {
   return static_cast<int64_t>(st.st_size);
 }
 
+bool FileIdentity(FileHandle* file, uint64_t* device, uint64_t* inode) {
+  struct stat st;
+  if (file == nullptr || fstat(file->fd, &st) != 0) return false;
+  *device = static_cast<uint64_t>(st.st_dev);
+  *inode = static_cast<uint64_t>(st.st_ino);
+  return true;
+}
+
 bool FileTruncateHere(FileHandle* file) {
   if (file == nullptr || (file->access & FileAccessWrite) == 0) return false;
   off_t here = lseek(file->fd, 0, SEEK_CUR);

@@ -52,6 +52,10 @@ int64_t FileSeek(FileHandle* file, int64_t offset, FileSeekFrom from);
 // The file's size in bytes, or -1 on error.
 int64_t FileSize(FileHandle* file);
 
+// The device and inode of the open file: equal for two names of the same file, whatever their
+// letter case. False on error.
+bool FileIdentity(FileHandle* file, uint64_t* device, uint64_t* inode);
+
 // Cuts (or extends with zero bytes) the file at the position. Needs write access.
 bool FileTruncateHere(FileHandle* file);
 

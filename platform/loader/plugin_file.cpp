@@ -1,20 +1,16 @@
 #include "platform/loader/plugin_file.h"
 
-#include <sys/stat.h>
-
-#include "platform/files/file_handle.h"
 #include "platform/files/files.h"
 
 namespace {
 
-// The file functions keep the descriptor in their handle; the device and inode behind it are
-// what makes two names of one file load one module.
-bool IdentifyOpenFile(const FileHandle* file, PluginFileId* id)
+// The device and inode are what makes two names of one file load one module.
+bool IdentifyOpenFile(FileHandle* file, PluginFileId* id)
 {
-    struct stat st;
-    if (fstat(file->fd, &st) != 0) return false;
-    id->device = st.st_dev;
-    id->inode = st.st_ino;
+    uint64_t device = 0, inode = 0;
+    if (!FileIdentity(file, &device, &inode)) return false;
+    id->device = device;
+    id->inode = inode;
     return true;
 }
 
