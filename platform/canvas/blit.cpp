@@ -86,7 +86,8 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
         int64_t to = std::min<int64_t>(b, area.x - area.srcX + src.width);
         const uint32_t* in = src.colour + size_t(sy) * src.width;
         if (from < to)
-            std::copy(in + (from - area.x + area.srcX), in + (to - area.x + area.srcX), line + from);
+            std::copy(in + (from - area.x + area.srcX), in + (to - area.x + area.srcX),
+                      line + from);
         return;
     }
     bool pattern = UsesPattern(rop);

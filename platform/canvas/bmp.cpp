@@ -137,7 +137,8 @@ CvMono* CvDecodeBmpMono(const uint8_t* data, size_t size)
     CvMono* mono = CvCreateMono(colour->width, colour->height);
     for (size_t i = 0; mono && i < colour->pixels.size(); ++i) {
         uint32_t c = colour->pixels[i];
-        uint32_t luminance = (299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF));
+        uint32_t red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
+        uint32_t luminance = 299 * red + 587 * green + 114 * blue;
         mono->bits[i] = luminance >= 128 * 1000 ? 1 : 0;
     }
     CvDestroySurface(colour);

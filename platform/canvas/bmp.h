@@ -8,9 +8,9 @@
 #include "platform/canvas/canvas.h"
 
 // Decodes an uncompressed BMP file of 1, 4, 8 or 24 bits per pixel (bottom-up or top-down, with
-// the 12-, 40-, 108- or 124-byte information header) into a new colour surface that the caller
-// destroys with CvDestroySurface. Null when the file is malformed, truncated, compressed, of another
-// depth or larger than CvCreateSurface allows. Palette indices beyond the palette read as black.
+// a 12-byte or a 40- to 124-byte information header) into a new colour surface that the caller
+// destroys with CvDestroySurface. Null when the file is malformed, truncated, compressed, of
+// another depth or larger than CvCreateSurface allows. Indices beyond the palette read as black.
 CvSurface* CvDecodeBmp(const uint8_t* data, size_t size);
 
 // The same file as a monochrome bitmap (for fonts and masks): a pixel is white (1) when its colour

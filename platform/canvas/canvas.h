@@ -188,8 +188,8 @@ void CvLineTo(CvSurface* surface, int x, int y);
 void CvPolyline(CvSurface* surface, const CvPoint* points, int count);
 
 enum CvFillMode : uint8_t {
-    CvFillAlternate,  // a pixel is inside when a ray from it crosses the outline an odd number of times
-    CvFillWinding,    // ... when the outline winds around it a nonzero number of times
+    CvFillAlternate,  // inside when a ray from the pixel crosses the outline an odd number of times
+    CvFillWinding,    // inside when the outline winds around the pixel a nonzero number of times
 };
 
 // Sets the rule by which CvPolygon fills; returns the previous rule.

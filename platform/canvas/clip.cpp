@@ -97,10 +97,10 @@ CvRect GetVisibleBounds(const CvSurface* s)
         CvRect piece = IntersectRects(r, all);
         if (IsEmptyRect(piece))
             continue;
-        box = IsEmptyRect(box) ? piece
-                               : CvRect{std::min(box.left, piece.left), std::min(box.top, piece.top),
-                                        std::max(box.right, piece.right),
-                                        std::max(box.bottom, piece.bottom)};
+        if (IsEmptyRect(box))
+            box = piece;
+        box = CvRect{std::min(box.left, piece.left), std::min(box.top, piece.top),
+                     std::max(box.right, piece.right), std::max(box.bottom, piece.bottom)};
     }
     return box;
 }

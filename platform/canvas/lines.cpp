@@ -24,8 +24,9 @@ void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1
     bool alongX = std::llabs(dx) >= std::llabs(dy);
     int64_t n = alongX ? std::llabs(dx) : std::llabs(dy);
     int64_t first, last;
-    bool any = alongX ? ClipSteps(x0, dx > 0 ? 1 : -1, n, visible.left, visible.right, &first, &last)
-                      : ClipSteps(y0, dy > 0 ? 1 : -1, n, visible.top, visible.bottom, &first, &last);
+    bool any = alongX
+                   ? ClipSteps(x0, dx > 0 ? 1 : -1, n, visible.left, visible.right, &first, &last)
+                   : ClipSteps(y0, dy > 0 ? 1 : -1, n, visible.top, visible.bottom, &first, &last);
     for (int64_t t = first; any && t <= last; ++t) {
         // The nearest pixel on the cross axis; a tie goes to the smaller coordinate.
         int64_t x, y;

@@ -65,7 +65,7 @@ static bool GetShapeRow(const RowShape& shape, int64_t y, int64_t* lo, int64_t* 
     return *lo <= *hi;
 }
 
-// The inside of row y: the pixels whose row neighbours and vertical neighbours are all in the shape.
+// The inside of row y: the pixels whose four neighbours all belong to the shape.
 static bool GetInsideRow(const RowShape& shape, int64_t y, int64_t lo, int64_t hi, int64_t* a,
                          int64_t* b)
 {

@@ -43,21 +43,26 @@ Bytes MakeBmp(int width, int height, int bitCount, const std::vector<uint32_t>& 
     Put32(&b, 46, uint32_t(palette.size()));
     for (size_t i = 0; i < palette.size(); ++i) {
         uint32_t c = palette[i];  // colour value 0x00BBGGRR, stored blue, green, red, 0
-        b[54 + 4 * i] = uint8_t(c >> 16), b[55 + 4 * i] = uint8_t(c >> 8), b[56 + 4 * i] = uint8_t(c);
+        b[54 + 4 * i] = uint8_t(c >> 16);
+        b[55 + 4 * i] = uint8_t(c >> 8);
+        b[56 + 4 * i] = uint8_t(c);
     }
     for (int y = 0; y < rows; ++y) {
         size_t fileRow = height < 0 ? size_t(y) : size_t(rows - 1 - y);
         uint8_t* row = b.data() + pixelsAt + fileRow * stride;
         for (int x = 0; x < width; ++x) {
             uint32_t v = pixels[size_t(y) * width + size_t(x)];
-            if (bitCount == 24)
-                row[3 * x] = uint8_t(v >> 16), row[3 * x + 1] = uint8_t(v >> 8), row[3 * x + 2] = uint8_t(v);
-            else if (bitCount == 8)
+            if (bitCount == 24) {
+                row[3 * x] = uint8_t(v >> 16);
+                row[3 * x + 1] = uint8_t(v >> 8);
+                row[3 * x + 2] = uint8_t(v);
+            } else if (bitCount == 8) {
                 row[x] = uint8_t(v);
-            else if (bitCount == 4)
+            } else if (bitCount == 4) {
                 row[x / 2] |= uint8_t(v << (x % 2 ? 0 : 4));
-            else
+            } else {
                 row[x / 8] |= uint8_t((v & 1) << (7 - x % 8));
+            }
         }
     }
     return b;

@@ -4,7 +4,8 @@
 
 const Legend& DefaultLegend()
 {
-    static const Legend legend{{kBlack, '.'}, {kWhite, '#'}, {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}};
+    static const Legend legend{
+        {kBlack, '.'}, {kWhite, '#'}, {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}};
     return legend;
 }
 
