@@ -40,3 +40,11 @@ bool EnsureApplication()
 {
     return WinStartup(nullptr, nullptr);
 }
+
+void WinShutdown()
+{
+    delete MainWidget();
+    ForgetMainWidget();
+    delete application;
+    application = nullptr;
+}

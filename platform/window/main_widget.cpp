@@ -162,6 +162,11 @@ QWidget* MainWidget()
     return mainWidget;
 }
 
+void ForgetMainWidget()
+{
+    mainWidget = nullptr;
+}
+
 void WinCreateWindow(int x, int y, int clientWidth, int clientHeight, bool systemPlaced)
 {
     if (mainWidget || !EnsureApplication())

@@ -14,6 +14,9 @@ bool EnsureApplication();
 // The main window's widget, or null before WinCreateWindow.
 QWidget* MainWidget();
 
+// Forgets the main window's widget once it has been deleted.
+void ForgetMainWidget();
+
 // Queues a translated event (mouse moves coalesce with a move already last in the queue).
 void QueueMessage(const WinMessage& message);
 

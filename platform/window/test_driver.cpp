@@ -255,3 +255,10 @@ bool TestSendDialogKey(Dialog* dialog, const char* name)
     QApplication::sendEvent(target, &event);
     return true;
 }
+
+const char* TestWindowSystemName()
+{
+    static QByteArray name;
+    name = EnsureApplication() ? QGuiApplication::platformName().toLatin1() : QByteArray();
+    return name.constData();
+}

@@ -59,6 +59,9 @@ void TestTypeIntoItem(Dialog* dialog, int id, const char* text);
 // Presses a key (named as for TestSendKey) in the dialog, at the control that has the focus.
 bool TestSendDialogKey(Dialog* dialog, const char* name);
 
+// The window system in use ("xcb", "offscreen"), for tests that must know which path they ran.
+const char* TestWindowSystemName();
+
 // Starts an X server of its own (Xvfb -noreset) on a free display number and returns the number,
 // or -1 when Xvfb is missing or does not start. TestStopXServer ends it.
 int TestStartXServer();

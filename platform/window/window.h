@@ -18,6 +18,10 @@ struct WinRect {
 // when it is not yet started. False when the window system cannot start.
 bool WinStartup(const char* platform, const char* display);
 
+// Destroys the main window and ends the connection to the window system; nothing here may be
+// called afterwards. For tests that stop the X server they started.
+void WinShutdown();
+
 // The code page of the edition's texts (1250, 1251 or 1252; others are ignored), in which every
 // text crosses to the window system and the clipboard. 1252 until set; set once at start-up.
 void WinSetCodePage(int codePage);

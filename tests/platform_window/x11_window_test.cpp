@@ -1,0 +1,119 @@
+// The real X path: a window on an X server of the test's own, its paint read back from the
+// server's image, and the server's echo of a pointer warp.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+#include "platform/window/test_driver.h"
+#include "platform/window/window.h"
+#include "tests/platform_window/test_window.h"
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120;
+
+CvSurface* picture;
+
+void PaintProc(const WinMessage* message)
+{
+    if (message->kind == WinMsgPaint)
+        WinPaintFromBackBuffer();
+}
+
+class X11WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        display = TestStartXServer();
+        if (display < 0)
+            return;
+        char name[16];
+        std::snprintf(name, sizeof name, ":%d", display);
+        WinStartup("xcb", name);
+        WinCreateWindow(50, 40, kWidth, kHeight, false);
+        // Quadrants of four colours, and a white line along the last row.
+        picture = CvCreateSurface(kWidth, kHeight);
+        const uint32_t colours[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};  // 0x00BBGGRR
+        for (int y = 0; y < kHeight; y++)
+            for (int x = 0; x < kWidth; x++)
+                CvSetPixel(picture, x, y, y == kHeight - 1 ? 0xFFFFFF : colours[(y >= kHeight / 2) * 2 + (x >= kWidth / 2)]);
+        WinSetBackBuffer(picture);
+        WinSetWindowProc(PaintProc);
+        WinShowWindow(false);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (display < 0)
+            return;
+        WinShutdown();
+        CvDestroySurface(picture);
+        TestStopXServer();
+    }
+
+    void SetUp() override
+    {
+        if (display < 0)
+            GTEST_SKIP() << "no Xvfb to start";
+    }
+
+    // Runs the program's loop for a while: paints are dispatched to the procedure above.
+    static std::vector<WinMessage> Pump(int milliseconds)
+    {
+        std::vector<WinMessage> others;
+        for (int round = 0; round < milliseconds / 10; round++) {
+            TestProcessEvents(10);
+            WinMessage message;
+            while (WinPeekMessage(&message))
+                if (message.kind == WinMsgPaint)
+                    WinDispatchMessage(&message);
+                else if (message.kind == WinMsgMouseMove)
+                    others.push_back(message);
+        }
+        return others;
+    }
+
+    static int display;
+};
+
+int X11WindowTest::display = -1;
+
+TEST_F(X11WindowTest, ThePaintedBackBufferIsWhatTheServerShows)
+{
+    ASSERT_STREQ(TestWindowSystemName(), "xcb");
+    WinInvalidate(nullptr);
+    Pump(500);
+    int x = 0, y = 0;
+    WinClientToScreen(&x, &y);
+    std::vector<uint32_t> shot(size_t(kWidth) * kHeight);
+    ASSERT_TRUE(TestGrabScreen(x, y, kWidth, kHeight, shot.data()));
+    auto at = [&](int px, int py) { return shot[size_t(py) * kWidth + px]; };
+    EXPECT_EQ(at(0, 0), 0xFF0000u);  // read back as 0x00RRGGBB
+    EXPECT_EQ(at(kWidth - 1, 0), 0x00FF00u);
+    EXPECT_EQ(at(0, kHeight - 2), 0x0000FFu);
+    EXPECT_EQ(at(kWidth - 1, kHeight - 2), 0xFFFF00u);
+    EXPECT_EQ(at(kWidth / 2 - 1, kHeight / 2 - 1), 0xFF0000u);
+    EXPECT_EQ(at(kWidth / 2, kHeight / 2), 0xFFFF00u);
+    EXPECT_EQ(at(kWidth / 3, kHeight - 1), 0xFFFFFFu);
+}
+
+TEST_F(X11WindowTest, TheServersEchoOfAWarpIsDropped)
+{
+    int x = 20, y = 20;
+    WinClientToScreen(&x, &y);
+    WinSetPointerPos(x, y);
+    EXPECT_TRUE(Pump(300).empty());
+    int px = 0, py = 0;
+    WinGetPointerPos(&px, &py);
+    EXPECT_EQ(px, x);
+    EXPECT_EQ(py, y);
+    // The echo used up the warp's entry: a move to the same spot afterwards is input again.
+    TestSendPointerMove(x, y, false);
+    EXPECT_EQ(Pump(20).size(), 1u);
+}
+
+}  // namespace
