@@ -119,8 +119,9 @@ CvPen CvSolidPen(uint32_t color);
 // Patterns stay aligned to the surface's device pixel (0, 0) whatever the window origin.
 void CvSelectBrush(CvSurface* surface, const CvBrush& brush);
 void CvSelectPen(CvSurface* surface, const CvPen& pen);
-const CvBrush& CvSelectedBrush(const CvSurface* surface);
-const CvPen& CvSelectedPen(const CvSurface* surface);
+// Copies of what is selected (the null brush and pen for a null surface).
+CvBrush CvSelectedBrush(const CvSurface* surface);
+CvPen CvSelectedPen(const CvSurface* surface);
 
 // ---- Clipping (device pixels unless said) -------------------------------------------------------
 

@@ -191,16 +191,14 @@ void CvSelectPen(CvSurface* surface, const CvPen& pen)
         surface->pen = pen;
 }
 
-const CvBrush& CvSelectedBrush(const CvSurface* surface)
+CvBrush CvSelectedBrush(const CvSurface* surface)
 {
-    static const CvBrush none = CvNullBrush();
-    return surface ? surface->brush : none;
+    return surface ? surface->brush : CvNullBrush();
 }
 
-const CvPen& CvSelectedPen(const CvSurface* surface)
+CvPen CvSelectedPen(const CvSurface* surface)
 {
-    static const CvPen none = CvNullPen();
-    return surface ? surface->pen : none;
+    return surface ? surface->pen : CvNullPen();
 }
 
 CvMono* CvCreateMono(int width, int height)

@@ -33,6 +33,7 @@ TEST(Surface, ResizeGivesNewBlackPixelsAndKeepsTheDrawingState)
     CvSetWindowOrigin(s.get(), -1, 0);
     ASSERT_TRUE(CvResize(s.get(), 4, 3));
     EXPECT_EQ(Picture(s.get()), Rows({"....", "....", "...."}));
+    EXPECT_EQ(CvSelectedBrush(s.get()).color, kRed);
     CvSelectPen(s.get(), CvNullPen());
     CvRectangle(s.get(), 0, 0, 3, 2);
     EXPECT_EQ(Picture(s.get()), Rows({".rr.", "....", "...."}));
