@@ -62,7 +62,7 @@ bool TestSendDialogKey(Dialog* dialog, const char* name);
 // The window system in use ("xcb", "offscreen"), for tests that must know which path they ran.
 const char* TestWindowSystemName();
 
-// Starts an X server of its own (Xvfb -noreset) on a free display number and returns the number,
-// or -1 when Xvfb is missing or does not start. TestStopXServer ends it.
+// Starts an X server of its own (Xvfb -noreset, on a display number it finds free) and returns
+// the number, or -1 when Xvfb is missing or does not start. TestStopXServer ends it.
 int TestStartXServer();
 void TestStopXServer();

@@ -1,13 +1,11 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <thread>
+#include <cstdlib>
 
 #include "platform/window/test_driver.h"
 
@@ -15,65 +13,65 @@ extern char** environ;
 
 static pid_t serverPid = -1;
 
-static bool DisplayInUse(int number)
+// Xvfb picks a free display number itself and writes it to the descriptor given with
+// -displayfd once it accepts connections, so tests running side by side never share one.
+static int ReadDisplayNumber(int fd)
 {
-    char lock[64], socket[64];
-    std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", number);
-    std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", number);
-    struct stat info;
-    return stat(lock, &info) == 0 || stat(socket, &info) == 0;
-}
-
-static bool WaitForSocket(int number, pid_t pid)
-{
-    char socket[64];
-    std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", number);
-    for (int i = 0; i < 200; i++) {
-        struct stat info;
-        if (stat(socket, &info) == 0)
-            return true;
-        int status;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    char text[16] = {};
+    size_t length = 0;
+    while (length < sizeof text - 1) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 10000) <= 0)
+            return -1;
+        ssize_t got = read(fd, text + length, sizeof text - 1 - length);
+        if (got <= 0)
+            break;
+        length += size_t(got);
+        if (text[length - 1] == '\n')
+            break;
     }
-    return false;
+    char* end = nullptr;
+    long number = std::strtol(text, &end, 10);
+    return end != text && number >= 0 && number < 65536 ? int(number) : -1;
 }
 
 int TestStartXServer()
 {
-    if (serverPid > 0)
+    if (serverPid > 0 || access("/usr/bin/Xvfb", X_OK) != 0)
         return -1;
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
+    int channel[2];
+    if (pipe(channel) != 0)
         return -1;
-    for (int number = 90; number < 190; number++) {
-        if (DisplayInUse(number))
-            continue;
-        char display[16];
-        std::snprintf(display, sizeof display, ":%d", number);
-        char program[] = "/usr/bin/Xvfb";
-        char noReset[] = "-noreset";
-        char screenOption[] = "-screen";
-        char screenNumber[] = "0";
-        char geometry[] = "1024x768x24";
-        char* argv[] = {program, display, noReset, screenOption, screenNumber, geometry, nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid;
-        int failed = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed)
-            return -1;
-        if (WaitForSocket(number, pid)) {
-            serverPid = pid;
-            return number;
-        }
+    char program[] = "/usr/bin/Xvfb";
+    char noReset[] = "-noreset";
+    char displayFd[] = "-displayfd";
+    char three[] = "3";
+    char screenOption[] = "-screen";
+    char screenNumber[] = "0";
+    char geometry[] = "1024x768x24";
+    char* argv[] = {program, noReset, displayFd, three, screenOption, screenNumber, geometry, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int failed = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(channel[1]);
+    if (failed) {
+        close(channel[0]);
+        return -1;
+    }
+    int number = ReadDisplayNumber(channel[0]);
+    close(channel[0]);
+    if (number < 0) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
+        return -1;
     }
-    return -1;
+    serverPid = pid;
+    return number;
 }
 
 void TestStopXServer()
