@@ -1,0 +1,110 @@
+/* A small game record for the game-list tests. Before including, define TITLE and VERSION; LEVELS
+   (default 1), RECORD_MOVES (default 5), SCORE_FACTOR (default 1), PREFIX (default TITLE),
+   STATS (a statistics-file name; default none), PICTURE_WIDTH, PICTURE_HEIGHT and PICTURE (the
+   title picture's codes; default none) are optional. Every level is the same two cells. */
+
+typedef unsigned char u8;
+typedef unsigned short u16;
+
+typedef struct {
+    const char* name;
+    u8 width, height, unused[2];
+    const u8* map;
+    const u8* pieces;
+} GameLevel;
+
+typedef struct {
+    unsigned magic;
+    int version;
+    const char* title;
+    const char* filePrefix;
+    int counts_and_texts[6];
+    int rankThresholds[8];
+    int levelCount;
+    u16* recordMoves;
+    u8 scoreFactor, titlePicWidth, titlePicHeight, titlePicCell;
+    const u8* titlePicture;
+    unsigned allSolvedText;
+    const char* statsFileName;
+    unsigned thresholdText;
+    int scoreThreshold;
+    GameLevel* levels;
+    int deadline;
+    const char* extraText;
+} GameData;
+
+_Static_assert(sizeof(GameData) == 0x74, "record size");
+
+#ifndef LEVELS
+#define LEVELS 1
+#endif
+#ifndef RECORD_MOVES
+#define RECORD_MOVES 5
+#endif
+#ifndef SCORE_FACTOR
+#define SCORE_FACTOR 1
+#endif
+#ifndef PREFIX
+#define PREFIX TITLE
+#endif
+#ifdef STATS
+#define STATS_FIELD data.stats
+#else
+#define STATS ""
+#define STATS_FIELD 0
+#endif
+#ifdef PICTURE
+#define PICTURE_FIELD data.picture
+#else
+#define PICTURE_WIDTH 23
+#define PICTURE_HEIGHT 5
+#define PICTURE ""
+#define PICTURE_FIELD 0
+#endif
+
+static struct {
+    GameData record;
+    GameLevel levels[LEVELS];
+    u16 recordMoves[LEVELS];
+    char title[sizeof TITLE];
+    char prefix[sizeof PREFIX];
+    char stats[sizeof STATS];
+    u8 picture[sizeof PICTURE];
+    u8 map[2];
+    u8 pieces[2];
+} data = {
+    .record = {
+        .magic = 0xF99AB99Du,
+        .version = VERSION,
+        .title = data.title,
+        .filePrefix = data.prefix,
+        .levelCount = LEVELS,
+        .recordMoves = data.recordMoves,
+        .scoreFactor = SCORE_FACTOR,
+        .titlePicWidth = PICTURE_WIDTH,
+        .titlePicHeight = PICTURE_HEIGHT,
+        .titlePicCell = 15,
+        .titlePicture = PICTURE_FIELD,
+        .allSolvedText = 68,
+        .statsFileName = STATS_FIELD,
+        .levels = data.levels,
+    },
+    .levels = {[0 ... LEVELS - 1] = {data.title, 2, 1, {0, 0}, data.map, data.pieces}},
+    .recordMoves = {[0 ... LEVELS - 1] = RECORD_MOVES},
+    .title = TITLE,
+    .prefix = PREFIX,
+    .stats = STATS,
+    .picture = PICTURE,
+    .map = {0x40, 0x21},
+    .pieces = {0x30, 0x20},
+};
+
+__declspec(dllexport) GameData* GetGameData(void)
+{
+    return &data.record;
+}
+
+int __stdcall DllMain(void* module, unsigned reason, void* reserved)
+{
+    return 1;
+}
