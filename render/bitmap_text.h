@@ -1,0 +1,28 @@
+#pragma once
+// Text drawn glyph by glyph from the program's bitmap fonts, in any colour, leaving every pixel
+// that is not ink as it was; and the shared buffer that texts are formatted into right before use.
+//
+// Sizes: -1 the 3 x 5 digits (never scaled, 4 pixels per character); 0 the 6 x 10 small font (6 x 10
+// on the main and replay screens, 6s x 10s elsewhere); n >= 1 glyphs of 8n x 8n pixels (codes from
+// 128 from the tall sets: 8n x 9n, starting n pixels higher). Smaller sizes draw nothing.
+
+#include <cstdint>
+
+// Scratch text for prompts, messages and centred texts; valid until the next drawing call.
+constexpr int textBufferSize = 1024;
+extern char textBuffer[textBufferSize];
+
+// Decodes the six font resources. At start-up; until then text draws nothing.
+void LoadFontBitmaps();
+
+// Draws the NUL-terminated `text` with the top-left of its first glyph box at (x, y) pixels, in
+// the colour value `color` (0x00BBGGRR), at font size `size`; a line end goes back to x and adds
+// lineStep to y. Invalidates nothing. Leaves the back buffer's text colour at `color` and its
+// background colour white. Null text draws nothing.
+void DrawBitmapText(const char* text, int x, int y, uint32_t color, int size, int lineStep);
+
+// Draws each line of `text` centred on x, its first line's top at y, at font size size * s in
+// palette colour colorIndex, lines 10 * size * s pixels apart. With scalePosition, x and y are
+// design units and are multiplied by s first. The text goes through textBuffer (so it may be
+// textBuffer itself); beyond 1022 bytes it is cut.
+void DrawTextCentered(int x, int y, const char* text, int size, int colorIndex, bool scalePosition);

@@ -1,0 +1,16 @@
+#pragma once
+// Drawing set up for a client size as the program would have it: scale and areas as the window
+// layout computes them, the back buffer, palette and fonts, and every hook cleared. Invalidated
+// rectangles are recorded.
+
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+
+// Lays out the areas for a w x h client (w, h at least 640 x 480 count as such for the scale),
+// makes or resizes the back buffer to w x h and fills it black, clears renderHooks and the
+// engine's upward table and the recorded invalidations.
+void StartDrawingForTest(int clientWidth, int clientHeight);
+
+// Rectangles passed to the window's invalidation since StartDrawingForTest.
+extern std::vector<CvRect> invalidatedRects;
