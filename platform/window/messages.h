@@ -7,7 +7,8 @@ enum WinMessageKind {
     WinMsgNone,
     WinMsgPaint,          // some of the window is invalid; generated only when nothing else waits
     WinMsgClose,          // the user asked to close the window; it stays open
-    WinMsgActivate,       // `active`: the application gained (1) or lost (0) the foreground
+    WinMsgActivate,       // `active`: the window became (1) or stopped being (0) the active one,
+                          // whether to another program or to a dialog of this one
     WinMsgSize,           // `width`, `height`: the new client size in pixels
     WinMsgContextMenu,    // `x`, `y`: screen point of a right click, Menu key or Shift+F10
     WinMsgKeyDown,        // `key` (VirtualKey), `shift`, `ctrl`; every auto-repeat comes again
