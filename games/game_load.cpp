@@ -31,9 +31,13 @@ constexpr const char* teleporterGameTitle = "Ridav AZ";
 constexpr int kTeleporterAllSolvedY = 32;  // design y of the all-solved button beside it
 constexpr int kAllSolvedY = 2;
 
-void ForgetCurrentGame()
+// Closes the current game, whose file lock is closed: the record as the plug-in gave it, edited
+// record move counts written back, the library released.
+void UnloadCurrentGame()
 {
-    ReleaseRecordCopies();
+    if (gameModule == nullptr) return;
+    UndoRecordFixups();
+    SaveRecordsAndUnloadGame();
     gameData = nullptr;
     levelTable = nullptr;
     levelGame = nullptr;
@@ -93,10 +97,7 @@ void LoadGame(GameItem* item)
 
     FileClose(gameFileLock);
     gameFileLock = FileOpen(item->fileName, FileAccessRead, FileOpenExisting, FileShareRead);
-    if (gameModule != nullptr) {
-        SaveRecordsAndUnloadGame();
-        ForgetCurrentGame();
-    }
+    UnloadCurrentGame();
     MakeCurrent(item, module, record);
     ApplyRecordFixups(record);
 
@@ -136,6 +137,5 @@ void CloseCurrentGame()
 {
     FileClose(gameFileLock);
     gameFileLock = nullptr;
-    if (gameModule != nullptr) SaveRecordsAndUnloadGame();
-    ForgetCurrentGame();
+    UnloadCurrentGame();
 }

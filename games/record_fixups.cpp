@@ -60,9 +60,13 @@ constexpr std::array<uint8_t, kPictureCells> BuildDefaultTitlePicture()
 // Low memory comes in whole pages; this is a multiple of every page size in use.
 constexpr uint32_t kLowMemoryGranule = 64 * 1024;
 
-// The block the current game's record points into, for ReleaseRecordCopies.
+// The block the current game's record points into, and the addresses it replaced.
 uint32_t copiesAddress;
 uint32_t copiesSize;
+GameData* fixedRecord;
+int32_t fixedLevelCount;
+uint32_t ownMaps[kMaxLevelCount];
+uint32_t ownPicture;
 
 // A block below 4 GiB, where a record field can point; like every allocation, a failure asks to
 // retry or quit.
@@ -126,6 +130,10 @@ const std::array<uint8_t, kPictureCells> defaultTitlePicture = BuildDefaultTitle
 
 void ApplyRecordFixups(GameData* record)
 {
+    fixedRecord = record;
+    fixedLevelCount = record->levelCount;
+    ownPicture = record->titlePicture.address;
+    for (int32_t i = 0; i < record->levelCount; ++i) ownMaps[i] = record->levels.get()[i].map.address;
     if (record->version >= 4) {
         if (!record->titlePicture) GiveDefaultTitlePicture(record);
         return;
@@ -133,8 +141,14 @@ void ApplyRecordFixups(GameData* record)
     ConvertLegacyRecord(record);
 }
 
-void ReleaseRecordCopies()
+void UndoRecordFixups()
 {
+    if (fixedRecord != nullptr) {
+        fixedRecord->titlePicture.address = ownPicture;
+        for (int32_t i = 0; i < fixedLevelCount; ++i)
+            fixedRecord->levels.get()[i].map.address = ownMaps[i];
+        fixedRecord = nullptr;
+    }
     if (copiesAddress != 0) UnmapLowMemory(copiesAddress, copiesSize);
     copiesAddress = 0;
     copiesSize = 0;

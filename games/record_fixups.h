@@ -18,8 +18,10 @@ extern const std::array<uint8_t, kDefaultTitleWidth * kDefaultTitleHeight> defau
 
 // Applies the fix-ups of `record`'s version to the record in the plug-in's memory; the plug-in's
 // own maps and picture are not changed. The blocks it points the record at stay valid until
-// ReleaseRecordCopies. The record passed the plug-in check.
+// UndoRecordFixups. The record passed the plug-in check.
 void ApplyRecordFixups(GameData* record);
 
-// Frees the blocks of the last ApplyRecordFixups; for when its game is no longer current.
-void ReleaseRecordCopies();
+// Points the record of the last ApplyRecordFixups back at the plug-in's own maps and picture and
+// frees the copies, so that no record is left pointing at freed blocks. While its library is still
+// loaded; nothing when no fix-up is in force.
+void UndoRecordFixups();
