@@ -184,7 +184,7 @@ void WinShowWindow(bool maximized)
     if (maximized)
         mainWidget->showMaximized();
     else
-        mainWidget->show();
+        mainWidget->showNormal();
     mainWidget->activateWindow();
 }
 

@@ -32,7 +32,7 @@ int WinGetCodePage();
 // Called once; later calls do nothing.
 void WinCreateWindow(int x, int y, int clientWidth, int clientHeight, bool systemPlaced);
 
-// Shows the window, maximized or at its size, and gives it the foreground.
+// Shows the window, maximized or restored to its normal size, and gives it the foreground.
 void WinShowWindow(bool maximized);
 
 // The surface that paint copies to the client area (null: none), owned by the caller, which keeps

@@ -149,6 +149,47 @@ TEST_F(MessagesTest, CloseSizeAndActivationArriveAsMessages)
     DrainQueue(20);
 }
 
+TEST_F(MessagesTest, PlacementKeepsTheRestoredFrameAndClientWhileMaximized)
+{
+    WinPlacement normal = WinGetPlacement();
+    EXPECT_EQ(normal.maximized, 0);
+    EXPECT_EQ(normal.left, 40);
+    EXPECT_EQ(normal.top, 30);
+    EXPECT_EQ(normal.clientWidth, kTestClientWidth);
+    EXPECT_EQ(normal.clientHeight, kTestClientHeight);
+
+    WinShowWindow(true);
+    std::vector<WinMessage> got = DrainQueue(50);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().kind, WinMsgSize);
+    EXPECT_GT(got.back().width, kTestClientWidth);
+    WinPlacement maximized = WinGetPlacement();
+    EXPECT_EQ(maximized.maximized, 1);
+    EXPECT_EQ(maximized.left, normal.left);
+    EXPECT_EQ(maximized.clientWidth, kTestClientWidth);
+    EXPECT_EQ(maximized.clientHeight, kTestClientHeight);
+
+    WinShowWindow(false);
+    DrainQueue(50);
+    int width = 0, height = 0;
+    WinGetClientSize(&width, &height);
+    EXPECT_EQ(width, kTestClientWidth);
+    EXPECT_EQ(height, kTestClientHeight);
+}
+
+TEST_F(MessagesTest, TheUserCannotShrinkTheClientBelowItsMinimum)
+{
+    WinSetMinClientSize(300, 200);
+    TestResizeWindow(100, 100);
+    int width = 0, height = 0;
+    WinGetClientSize(&width, &height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+    WinSetMinClientSize(0, 0);
+    TestResizeWindow(kTestClientWidth, kTestClientHeight);
+    DrainQueue(20);
+}
+
 TEST_F(MessagesTest, APollingWaitSwallowsPointerMessagesWhileDispatchingPaintAndKeys)
 {
     int originX = 0, originY = 0;
