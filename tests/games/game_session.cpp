@@ -71,6 +71,8 @@ void GameSessionTest::SetUp()
     MsgBoxSetHook(AnswerMessageBox);
     SetEndProcessFunction(ThrowProcessEnded);
     InstallRecordingHooks();
+    ReadIntegerSettings();  // the defaults: the folder holds no settings file yet
+    scoreboardView = 0;
     recordsDirty = 0;
     std::memset(playerName, 0, sizeof playerName);
     playerNumber = 0;
