@@ -1,0 +1,249 @@
+// Random legal play: whatever the history operations do, the board at a list position is the
+// board that playing the list up to there gives, and a silent replay of the list from the level
+// start reproduces the board and the list byte for byte.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "engine/board.h"
+#include "engine/history.h"
+#include "engine/level_state.h"
+#include "engine/resolver.h"
+#include "engine/step.h"
+#include "engine/upcalls.h"
+#include "tests/engine/level_builder.h"
+#include "tests/engine/play_levels.h"
+
+namespace {
+
+// What must be the same whenever the board stands at one list position.
+struct PlayState {
+    std::vector<uint8_t> layers;
+    std::vector<uint16_t> moveCounts;
+    int32_t moveCount;
+    int32_t stepCount;
+    uint8_t solved;
+};
+
+PlayState Capture()
+{
+    return {std::vector<uint8_t>(elementLayer, elementLayer + 3 * cellCount),
+            std::vector<uint16_t>(pieceMoveCount + FirstMasterId, pieceMoveCount + LastPieceId + 1),
+            moveCount, stepCount, levelSolved};
+}
+
+::testing::AssertionResult SameState(const PlayState& expected, const char* after)
+{
+    PlayState now = Capture();
+    // At position 0 the move count tells an untouched level (-1) from one undone to the start.
+    bool movesMatch = movePosition == 0 || now.moveCount == expected.moveCount;
+    if (now.layers == expected.layers && now.moveCounts == expected.moveCounts && movesMatch &&
+        now.stepCount == expected.stepCount && now.solved == expected.solved)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "board differs at position " << movePosition << " after "
+                                         << after << " (steps " << now.stepCount << ", expected "
+                                         << expected.stepCount << ")";
+}
+
+int screenShown = ScreenMain;
+
+struct RandomPlay {
+    explicit RandomPlay(unsigned seed) : rng(seed) {}
+
+    std::mt19937 rng;
+    std::map<int32_t, PlayState> seen;  // the state at every position the list reached
+    int32_t mostSteps = 0;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    // Notes the state after a new entry recorded at `from`.
+    void Remember(int32_t from)
+    {
+        // The new entry replaced whatever was recorded after its start.
+        seen.erase(seen.upper_bound(from), seen.end());
+        seen[movePosition] = Capture();
+        mostSteps = std::max(mostSteps, stepCount);
+    }
+
+    // A step of a random piece in a random direction; false when none of a few tries was legal.
+    bool TryStep()
+    {
+        std::vector<uint8_t> ids;
+        for (int i = 0; i < cellCount; ++i)
+            if (IsPieceId(pieceLayer[i]) && !IsBlockadeCell(elementLayer[i]))
+                ids.push_back(pieceLayer[i]);
+        int32_t from = movePosition;
+        uint8_t dragged = lastMovedPiece;
+        for (int attempt = 0; attempt < 16 && !ids.empty(); ++attempt) {
+            // Like a drag, play mostly goes on with the piece just moved.
+            bool goOn = attempt < 4 && IsPieceId(dragged) && Pick(3) > 0;
+            if (!StepPiece(goOn ? dragged : ids[Pick(static_cast<int>(ids.size()))], Pick(4)))
+                continue;
+            Remember(from);
+            if (levelSolved) {
+                // The game stops at a solved level; play goes on from the step before.
+                UndoLastStep();
+                EXPECT_TRUE(SameState(seen[movePosition], "undoing the solving step"));
+            }
+            return true;
+        }
+        return false;
+    }
+
+    void TryBarrierClick()
+    {
+        int cell = Pick(cellCount);
+        int32_t from = movePosition;
+        if (IsLightBarrierCell(elementLayer[cell]) &&
+            ClickBarrier(cell % boardWidth, cell / boardWidth))
+            Remember(from);
+    }
+
+    int32_t SomeSeenPosition()
+    {
+        auto it = seen.begin();
+        std::advance(it, Pick(static_cast<int>(seen.size())));
+        return it->first;
+    }
+
+    void CheckPosition(const char* after)
+    {
+        auto it = seen.find(movePosition);
+        ASSERT_NE(it, seen.end()) << after << " left the board at an unknown position " << movePosition;
+        EXPECT_TRUE(SameState(it->second, after));
+    }
+
+    // Takes back a step or a move on the main screen, and mostly performs it again.
+    void UndoAndRedo()
+    {
+        int op = Pick(3);
+        const char* name = op == 0 ? "undo step" : op == 1 ? "undo move" : "step back";
+        int32_t before = movePosition;
+        if (op == 0)
+            UndoLastStep();
+        else if (op == 1)
+            UndoLastMove();
+        else
+            ReplayStepBack();
+        EXPECT_TRUE(movePosition < before || before == 0 || (op != 0 && moveCount <= 0)) << name;
+        CheckPosition(name);
+        if (Pick(3) == 0)
+            return;  // the next step replaces what was undone
+        if (Pick(2))
+            ReplayStepForwardSilent();
+        else
+            ReplayMoveForward();
+        CheckPosition("a forward step or move");
+    }
+
+    // Jumps somewhere in the list, mostly as the replay screen does, then back to the end.
+    void Excursion()
+    {
+        static const char* const names[] = {"seek", "go to move", "rewind", "forward step",
+                                            "forward move"};
+        int op = Pick(5);
+        screenShown = Pick(4) == 0 ? ScreenMain : ScreenReplay;
+        switch (op) {
+        case 0: {
+            int32_t target = SomeSeenPosition();
+            SeekMoveList(target);
+            EXPECT_EQ(movePosition, target) << "seek";
+            break;
+        }
+        case 1:
+            replayCounter = Pick(std::max(moveCount, 0) + 3);
+            GoToSelectedMove();
+            break;
+        case 2: RewindReplay(); break;
+        case 3: ReplayStepForwardSilent(); break;
+        case 4: ReplayMoveForward(); break;
+        }
+        CheckPosition(names[op]);
+        screenShown = ScreenReplay;
+        SeekMoveList(moveEnd);
+        screenShown = ScreenMain;
+        EXPECT_EQ(movePosition, moveEnd) << "seek to the end";
+        CheckPosition("a seek to the end");
+    }
+
+    // Random steps with undo and redo until the list holds `steps` steps or `rounds` passed.
+    void Build(int steps, int rounds)
+    {
+        for (int i = 0; i < rounds && stepCount < steps && !::testing::Test::HasFailure(); ++i) {
+            int roll = Pick(100);
+            if (roll < 95) {
+                if (!TryStep()) {
+                    UndoLastStep();  // stuck: take something back
+                    CheckPosition("an undo when stuck");
+                }
+            } else if (roll < 98) {
+                TryBarrierClick();
+            } else {
+                UndoAndRedo();
+            }
+        }
+    }
+
+    void Play(int steps, int rounds, int excursions)
+    {
+        seen[0] = Capture();
+        Build(steps, rounds);
+        for (int i = 0; i < excursions && !::testing::Test::HasFailure(); ++i)
+            Excursion();
+    }
+};
+
+// Replays `list` silently from a fresh decode of `level`; the replay must reproduce the list.
+void ReplayFromStart(const TestLevel& level, const std::vector<uint8_t>& list)
+{
+    LoadLevel(level);
+    size_t pos = 0;
+    while (pos < list.size()) {
+        uint8_t byte = list[pos];
+        if (byte <= DirDown) {
+            ASSERT_TRUE(StepSelectedPiece(byte, SilentReplay)) << "step at " << pos;
+            pos = static_cast<size_t>(movePosition);
+        } else if (byte == MoveBarrierClick) {
+            ASSERT_LT(pos + 2, list.size());
+            ASSERT_TRUE(RemoveBarrierAt(list[pos + 1], list[pos + 2], SilentReplay)) << "click at " << pos;
+            pos = static_cast<size_t>(movePosition);
+        } else {
+            selectedPiece = byte;
+            ++pos;
+        }
+    }
+    EXPECT_EQ(RecordedMoves(), list);
+}
+
+void CheckRandomPlay(const TestLevel& level, unsigned seed, int wantSteps)
+{
+    upcalls.screen = [] { return screenShown; };
+    LoadLevel(level);
+    RandomPlay play(seed);
+    play.Play(wantSteps, 20 * wantSteps, 60);
+    EXPECT_GE(play.mostSteps, wantSteps);
+    std::vector<uint8_t> list = RecordedMoves();
+    PlayState last = Capture();
+    ReplayFromStart(level, list);
+    EXPECT_TRUE(SameState(last, "a replay from the start"));
+    upcalls = EngineUpcalls{};
+}
+
+}  // namespace
+
+TEST(RandomPlay, PlaygroundKeepsHistoryAndReplayInStep)
+{
+    for (unsigned seed : {1u, 2u})
+        CheckRandomPlay(BuildLevel(PlaygroundRows()), seed, 1600);
+}
+
+TEST(RandomPlay, SampleLevelKeepsHistoryAndReplayInStep)
+{
+    CheckRandomPlay(BuildLevel(SampleLevelRows()), 4, 1600);
+}
+
+TEST(RandomPlay, LegacyHoverChainsKeepHistoryAndReplayInStep)
+{
+    CheckRandomPlay(BuildLevel(LegacyHoverRows(), 3), 6, 1600);
+}
