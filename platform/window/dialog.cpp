@@ -27,8 +27,9 @@ static int MulDiv(int value, int numerator, int denominator)
 static void MeasureBaseUnits(const QFont& font, int* baseX, int* baseY)
 {
     QFontMetrics metrics(font);
-    int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    *baseX = std::max(1, (alphabet / 26 + 1) / 2);
+    QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    int width = metrics.horizontalAdvance(alphabet);
+    *baseX = std::max(1, (width / 26 + 1) / 2);
     *baseY = std::max(1, metrics.height());
 }
 

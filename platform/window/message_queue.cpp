@@ -92,7 +92,8 @@ void WinInvalidate(const WinRect* rect)
         int width = 0, height = 0;
         WinGetClientSize(&width, &height);
         QRect area = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
-        if (rect->right <= rect->left || rect->bottom <= rect->top || !area.intersects(QRect(0, 0, width, height)))
+        bool empty = rect->right <= rect->left || rect->bottom <= rect->top;
+        if (empty || !area.intersects(QRect(0, 0, width, height)))
             return;
     }
     paintPending = true;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "platform/window/clipboard.h"
@@ -59,8 +60,9 @@ protected:
     void SetUp() override
     {
         previous = fs::current_path();
-        folder = fs::temp_directory_path() / ("zovaz_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::random_device random;
+        std::string name = "zovaz_window_" + std::to_string(random()) + std::to_string(random());
+        folder = fs::temp_directory_path() / name;
         fs::remove_all(folder);
         fs::create_directory(folder);
         fs::current_path(folder);

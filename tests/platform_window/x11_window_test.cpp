@@ -39,8 +39,10 @@ protected:
         picture = CvCreateSurface(kWidth, kHeight);
         const uint32_t colours[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};  // 0x00BBGGRR
         for (int y = 0; y < kHeight; y++)
-            for (int x = 0; x < kWidth; x++)
-                CvSetPixel(picture, x, y, y == kHeight - 1 ? 0xFFFFFF : colours[(y >= kHeight / 2) * 2 + (x >= kWidth / 2)]);
+            for (int x = 0; x < kWidth; x++) {
+                uint32_t quadrant = colours[(y >= kHeight / 2) * 2 + (x >= kWidth / 2)];
+                CvSetPixel(picture, x, y, y == kHeight - 1 ? 0xFFFFFF : quadrant);
+            }
         WinSetBackBuffer(picture);
         WinSetWindowProc(PaintProc);
         WinShowWindow(false);
