@@ -267,3 +267,45 @@ TEST(History, OperationsWaitForAStepSuspendedInItsSlide)
     EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 20$ 20$ 40.31", "20 40.32 20 20"}));
     EXPECT_EQ(RecordedMoves(), (Bytes{0x32, 1, 0x31, 1}));
 }
+
+TEST(History, BarrierClickIsUndoneAloneByAStepAndWithItsMoveByAMove)
+{
+    LoadLevel(KeepUnsolved({"40.31 20 10"}));
+    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    ASSERT_TRUE(ClickBarrier(2, 0));
+    UndoLastStep();
+    EXPECT_EQ(movePosition, 2);
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 40.31 10"}));
+    ReplayStepForwardSilent();
+    EXPECT_EQ(movePosition, 5);
+    EXPECT_EQ(CodeAt(2, 0), CellEmpty);
+    UndoLastMove();
+    EXPECT_EQ(movePosition, 0);
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20 10"}));
+}
+
+TEST(History, UndoingTheSolvingStepPassesOverTheSolvedMark)
+{
+    struct Case {
+        Rows level;
+        int steps;
+        int32_t target;
+    } cases[] = {
+        {{"40.21 21"}, 1, 0},     // the move's only step goes with its piece byte
+        {{"40.21 20 21"}, 2, 2},  // the last step alone
+    };
+    for (const Case& c : cases) {
+        LoadLevel(c.level);
+        selectedPiece = 0x21;
+        for (int i = 0; i < c.steps; ++i)
+            ASSERT_TRUE(StepAgain(DirRight));
+        ASSERT_EQ(levelSolved, 1);
+        ASSERT_EQ(moveList[movePosition - 1], MoveSolved);
+        UndoLastStep();
+        EXPECT_EQ(movePosition, c.target);
+        EXPECT_EQ(levelSolved, 0);
+        ReplayStepForwardSilent();
+        EXPECT_EQ(levelSolved, 1);
+        EXPECT_EQ(movePosition, moveEnd);
+    }
+}

@@ -108,6 +108,12 @@ TEST(Step, LegalityByElementAndFloor)
         {{"40.31 90.32 90.33"}, DirRight, false, "chain against the edge"},
         {{"40.31 90.32 40.33 20"}, DirRight, false, "hover block against a piece"},
         {{"40.31 90 20"}, DirRight, false, "hover block of no piece"},
+        {{"51.31 20 52.32"}, DirRight, false, "magnet next to an anti-magnet"},
+        {{"52.31 20 51.32"}, DirRight, false, "anti-magnet next to a magnet"},
+        {{"51.31 20*"}, DirRight, false, "magnet onto an anti-magnet square"},
+        {{"52.31 20)"}, DirRight, false, "anti-magnet onto a magnet square"},
+        {{"51.31 20)"}, DirRight, true, "magnet onto a magnet square"},
+        {{"51.31 20 51.32"}, DirRight, true, "magnet next to a magnet"},
     };
     for (const Case& c : cases) {
         LoadLevel(KeepUnsolved(c.level));
@@ -300,4 +306,35 @@ TEST(Step, NothingButPieceIdsIsEverStepped)
         EXPECT_FALSE(StepPiece(id, DirRight)) << int(id);
     EXPECT_FALSE(StepPiece(0x31, 4));
     EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20 60 20"}));
+}
+
+TEST(Step, BarrierClickMakesTheNextStepANewMove)
+{
+    LoadLevel(KeepUnsolved({"40.31 20 10"}));
+    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    ASSERT_TRUE(ClickBarrier(2, 0));
+    ASSERT_TRUE(StepAgain(DirRight));
+    EXPECT_EQ(RecordedMoves(), (Bytes{0x31, DirRight, 0xFD, 2, 0, 0x31, DirRight}));
+    EXPECT_EQ(moveCount, 2);
+    EXPECT_EQ(pieceMoveCount[0x31], 2);
+}
+
+TEST(Step, FragmentSplitOffTheMovedPieceContinuesItsMove)
+{
+    // The sun block melts the middle of the ice-block piece that steps beside it; the lower
+    // fragment gets the next free id and, moved right after, continues the move.
+    LoadLevel({"54.31 20 60 21", "54.31 20 F0.32 60", "54.31 20 60 60"});
+    UpcallRecorder record(0, /*numberDisplay=*/1);
+    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    ASSERT_EQ(BoardRows(), (Rows{"20 54.31 60 20!", "20 20# 20 60", "20 54.33 60 60"}));
+    record.calls.clear();
+    ASSERT_TRUE(StepPiece(0x33, DirLeft));
+    EXPECT_EQ(RecordedMoves(), (Bytes{0x31, DirRight, 0x33, DirLeft}));
+    EXPECT_EQ(moveCount, 1);
+    EXPECT_EQ(pieceMoveCount[0x31], 0);
+    EXPECT_EQ(pieceMoveCount[0x33], 1);
+    // The number on the piece that handed its move over is drawn again.
+    ASSERT_GE(record.calls.size(), 2u);
+    EXPECT_EQ(record.calls[0], "invalidate 67 21 83 37");
+    EXPECT_EQ(record.calls[1], "redraw 1");
 }
