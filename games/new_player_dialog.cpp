@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "engine/error_box.h"
+#include "games/player.h"
+#include "games/players.h"
+#include "platform/window/message_box.h"
+#include "texts/texts.h"
+
+namespace {
+
+constexpr int IdOk = 1;
+constexpr int IdLabel = 2;  // so Escape and the close box, which send 2, do nothing
+constexpr int IdNextNumber = 1002;
+constexpr int IdName = 1003;
+
+const DlgControl newPlayerControls[] = {
+    {IdName, DlgEdit, 7, 18, 88, 12, DlgNoScroll, nullptr},
+    {IdNextNumber, DlgButton, 7, 37, 87, 14, 0, nullptr},
+    {IdOk, DlgDefaultButton, 100, 37, 50, 14, 0, nullptr},
+    {IdLabel, DlgStatic, 7, 6, 143, 8, 0, nullptr},
+};
+
+void InitNewPlayer(Dialog* dialog)
+{
+    const DialogTexts& texts = edition->dialogs;
+    DlgSetTitle(dialog, texts.newPlayerTitle);
+    DlgSetItemText(dialog, IdLabel, texts.newPlayerLabel);
+    DlgSetItemText(dialog, IdNextNumber, texts.nextNumber);
+    DlgSetItemText(dialog, IdOk, texts.ok);
+    CenterDialog(dialog);
+    DlgFocusItem(dialog, IdName);
+}
+
+void TakeNextNumber(Dialog* dialog)
+{
+    int32_t number = FindNextFreePlayerNumber();
+    if (number == 0)
+        return;
+    playerNumber = number;
+    std::snprintf(playerName, sizeof playerName, "%i", int(number));
+    DlgEnd(dialog, 1);
+}
+
+void AcceptTypedName(Dialog* dialog)
+{
+    // One byte more than a name may have, so that a longer one is seen and refused.
+    char name[kPlayerNameSize];
+    DlgGetItemText(dialog, IdName, name, sizeof name);
+    if (std::strcmp(name, edition->player.placeholder) != 0 && name[0] == '\0') {
+        TakeNextNumber(dialog);
+        return;
+    }
+    if (const char* refusal = CheckTypedPlayerName(name)) {
+        MsgBoxShow(refusal, edition->messages.errorTitle, MsgBoxErrorOk);
+        return;
+    }
+    std::memcpy(playerName, name, sizeof playerName);
+    playerNumber = ParsePlayerNumber(playerName);
+    DlgEnd(dialog, 1);
+}
+
+}  // namespace
+
+const DlgTemplate newPlayerTemplate{nullptr, 157, 58, "MS Sans Serif", 8, newPlayerControls,
+                                    int(std::size(newPlayerControls))};
+
+void NewPlayerDialogProc(Dialog* dialog, DlgEvent event, int id)
+{
+    if (event == DlgInit) {
+        InitNewPlayer(dialog);
+        return;
+    }
+    if (id == IdOk)
+        AcceptTypedName(dialog);
+    else if (id == IdNextNumber)
+        TakeNextNumber(dialog);
+}
