@@ -61,39 +61,215 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
 
 const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
-std::vector<uint8_t> StoreDeflate(const std::vector<uint8_t>& raw)
+// Deflate with the fixed Huffman codes; matches only repeat the previous pixel or the row above,
+// which is all that flat-coloured pictures need to shrink well.
+const int lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                            31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+const int lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                             2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const int distanceBase[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
+                              33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+                              1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+const int distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                               6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+struct BitWriter {
+    std::vector<uint8_t>& out;
+    uint32_t bits = 0;
+    int count = 0;
+
+    void Put(uint32_t value, int n)  // least significant bit first
+    {
+        for (int i = 0; i < n; ++i) {
+            bits |= ((value >> i) & 1) << count;
+            if (++count == 8) {
+                out.push_back(uint8_t(bits));
+                bits = 0;
+                count = 0;
+            }
+        }
+    }
+    void PutCode(uint32_t code, int n)  // Huffman codes go most significant bit first
+    {
+        for (int i = n - 1; i >= 0; --i)
+            Put((code >> i) & 1, 1);
+    }
+    void PutSymbol(int symbol)
+    {
+        if (symbol < 144)
+            PutCode(0x30 + symbol, 8);
+        else if (symbol < 256)
+            PutCode(0x190 + symbol - 144, 9);
+        else if (symbol < 280)
+            PutCode(symbol - 256, 7);
+        else
+            PutCode(0xC0 + symbol - 280, 8);
+    }
+    void Flush()
+    {
+        if (count > 0)
+            out.push_back(uint8_t(bits));
+        bits = 0;
+        count = 0;
+    }
+};
+
+void PutMatch(BitWriter& w, int length, int distance)
+{
+    int l = 28;
+    while (lengthBase[l] > length)
+        --l;
+    w.PutSymbol(257 + l);
+    w.Put(uint32_t(length - lengthBase[l]), lengthExtra[l]);
+    int d = 29;
+    while (distanceBase[d] > distance)
+        --d;
+    w.PutCode(uint32_t(d), 5);
+    w.Put(uint32_t(distance - distanceBase[d]), distanceExtra[d]);
+}
+
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& raw, size_t rowBytes)
 {
     std::vector<uint8_t> z = {0x78, 0x01};
-    size_t at = 0;
-    do {
-        size_t n = std::min<size_t>(raw.size() - at, 65535);
-        bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(uint8_t(n));
-        z.push_back(uint8_t(n >> 8));
-        z.push_back(uint8_t(~n));
-        z.push_back(uint8_t(~n >> 8));
-        z.insert(z.end(), raw.begin() + at, raw.begin() + at + n);
-        at += n;
-    } while (at < raw.size());
+    BitWriter w{z};
+    w.Put(1, 1);  // the last block
+    w.Put(1, 2);  // fixed codes
+    size_t distances[2] = {3, rowBytes <= 32768 ? rowBytes : 3};
+    for (size_t i = 0; i < raw.size();) {
+        size_t best = 0, bestDistance = 0;
+        for (size_t d : distances) {
+            if (i < d)
+                continue;
+            size_t n = 0;
+            while (n < 258 && i + n < raw.size() && raw[i + n] == raw[i + n - d])
+                ++n;
+            if (n > best) {
+                best = n;
+                bestDistance = d;
+            }
+        }
+        if (best >= 3) {
+            PutMatch(w, int(best), int(bestDistance));
+            i += best;
+        } else {
+            w.PutSymbol(raw[i++]);
+        }
+    }
+    w.PutSymbol(256);
+    w.Flush();
     PutBig32(z, Adler32(raw));
     return z;
 }
 
-bool InflateStored(const std::vector<uint8_t>& z, std::vector<uint8_t>* raw)
+struct BitReader {
+    const std::vector<uint8_t>& in;
+    size_t at;
+    int bit = 0;
+
+    bool Get(int n, uint32_t* value)  // least significant bit first
+    {
+        *value = 0;
+        for (int i = 0; i < n; ++i) {
+            if (at >= in.size())
+                return false;
+            *value |= uint32_t((in[at] >> bit) & 1) << i;
+            if (++bit == 8) {
+                bit = 0;
+                ++at;
+            }
+        }
+        return true;
+    }
+    bool GetSymbol(int* symbol)
+    {
+        uint32_t code = 0, b;
+        for (int n = 1; n <= 9; ++n) {
+            if (!Get(1, &b))
+                return false;
+            code = code << 1 | b;
+            if (n == 7 && code <= 0x17) {
+                *symbol = int(256 + code);
+                return true;
+            }
+            if (n == 8 && code >= 0x30 && code <= 0xBF) {
+                *symbol = int(code - 0x30);
+                return true;
+            }
+            if (n == 8 && code >= 0xC0 && code <= 0xC7) {
+                *symbol = int(280 + code - 0xC0);
+                return true;
+            }
+            if (n == 9 && code >= 0x190) {
+                *symbol = int(144 + code - 0x190);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+bool InflateFixed(BitReader& r, std::vector<uint8_t>* raw, size_t limit)
+{
+    for (;;) {
+        int symbol;
+        if (!r.GetSymbol(&symbol))
+            return false;
+        if (symbol < 256) {
+            if (raw->size() >= limit)
+                return false;
+            raw->push_back(uint8_t(symbol));
+            continue;
+        }
+        if (symbol == 256)
+            return true;
+        if (symbol > 285)
+            return false;
+        uint32_t extra, code;
+        if (!r.Get(lengthExtra[symbol - 257], &extra))
+            return false;
+        size_t length = size_t(lengthBase[symbol - 257]) + extra;
+        uint32_t d = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (!r.Get(1, &code))
+                return false;
+            d = d << 1 | code;
+        }
+        if (d > 29 || !r.Get(distanceExtra[d], &extra))
+            return false;
+        size_t distance = size_t(distanceBase[d]) + extra;
+        if (distance > raw->size() || raw->size() + length > limit)
+            return false;
+        for (size_t i = 0; i < length; ++i)
+            raw->push_back((*raw)[raw->size() - distance]);
+    }
+}
+
+// Stored and fixed-code blocks only: what Deflate and earlier stored-block writers produce.
+bool Inflate(const std::vector<uint8_t>& z, std::vector<uint8_t>* raw, size_t limit)
 {
     if (z.size() < 6 || (z[0] & 0x0F) != 8)
         return false;
-    size_t at = 2;
+    BitReader r{z, 2};
     for (;;) {
-        if (at + 5 > z.size() || (z[at] & 0x06) != 0)  // only stored blocks
+        uint32_t last, type;
+        if (!r.Get(1, &last) || !r.Get(2, &type))
             return false;
-        bool last = z[at] & 1;
-        size_t n = z[at + 1] | z[at + 2] << 8;
-        if ((n ^ (z[at + 3] | z[at + 4] << 8)) != 0xFFFF || at + 5 + n > z.size())
+        if (type == 0) {
+            if (r.bit != 0) {
+                r.bit = 0;
+                ++r.at;
+            }
+            if (r.at + 4 > z.size())
+                return false;
+            size_t n = z[r.at] | z[r.at + 1] << 8;
+            if ((n ^ (z[r.at + 2] | z[r.at + 3] << 8)) != 0xFFFF || r.at + 4 + n > z.size() ||
+                raw->size() + n > limit)
+                return false;
+            raw->insert(raw->end(), z.begin() + long(r.at) + 4, z.begin() + long(r.at + 4 + n));
+            r.at += 4 + n;
+        } else if (type != 1 || !InflateFixed(r, raw, limit)) {
             return false;
-        raw->insert(raw->end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-        at += 5 + n;
+        }
         if (last)
             return true;
     }
@@ -123,7 +299,7 @@ bool WritePng(const std::string& path, const PngPicture& picture)
     }
     std::vector<uint8_t> file(pngSignature, pngSignature + 8);
     PutChunk(file, "IHDR", header);
-    PutChunk(file, "IDAT", StoreDeflate(raw));
+    PutChunk(file, "IDAT", Deflate(raw, 1 + 3 * size_t(picture.width)));
     PutChunk(file, "IEND", {});
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
@@ -159,11 +335,11 @@ bool ReadPng(const std::string& path, PngPicture* picture)
         }
         at += 12 + length;
     }
-    std::vector<uint8_t> raw;
-    if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !InflateStored(z, &raw))
+    if (width <= 0 || height <= 0 || width > 32767 || height > 32767)
         return false;
     size_t rowBytes = 1 + 3 * size_t(width);
-    if (raw.size() != rowBytes * height)
+    std::vector<uint8_t> raw;
+    if (!Inflate(z, &raw, rowBytes * height) || raw.size() != rowBytes * height)
         return false;
     picture->width = width;
     picture->height = height;

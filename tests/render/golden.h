@@ -18,11 +18,11 @@ struct PngPicture {
     std::vector<uint32_t> pixels;
 };
 
-// Writes an 8-bit RGB PNG with stored (uncompressed) deflate blocks. False on a write error.
+// Writes an 8-bit RGB PNG, compressed with deflate's fixed codes. False on a write error.
 bool WritePng(const std::string& path, const PngPicture& picture);
 
-// Reads a PNG that WritePng wrote (8-bit RGB, no interlace, stored blocks, filter 0). False for
-// anything else or a damaged file.
+// Reads a PNG that WritePng wrote (8-bit RGB, no interlace, stored or fixed-code blocks, filter
+// 0). False for anything else or a damaged file.
 bool ReadPng(const std::string& path, PngPicture* picture);
 
 // The surface's pixels (the top byte dropped).
