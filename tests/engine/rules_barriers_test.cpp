@@ -8,6 +8,7 @@
 #include "engine/level_state.h"
 #include "engine/resolver.h"
 #include "engine/rules.h"
+#include "engine/upcalls.h"
 #include "tests/engine/level_builder.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -107,4 +108,21 @@ TEST(Barriers, ClickOnABarrierAsLargeAsTheBoard)
     ASSERT_TRUE(ClickBarrier(0, 0));
     for (int cell = 0; cell < cellCount; ++cell)
         ASSERT_EQ(elementLayer[cell], CellEmpty) << cell;
+}
+
+static int clickDuringWait = -1;
+
+TEST(Barriers, ClickWaitsForAStepSuspendedInItsSlide)
+{
+    // The piece slides over the ice square; a click handled during the slide's wait is refused.
+    LoadLevel({"40.31 20$ 20 10 20!"});
+    upcalls.waitWithMessages = [](uint32_t) {
+        clickDuringWait = RemoveBarrierAt(3, 0, Interactive);
+        return 0;
+    };
+    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    upcalls = EngineUpcalls{};
+    EXPECT_EQ(clickDuringWait, 0);
+    EXPECT_EQ(RecordedMoves(), (Bytes{0x31, DirRight}));
+    EXPECT_TRUE(ClickBarrier(3, 0));
 }
