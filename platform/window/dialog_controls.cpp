@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "platform/window/dialog_widget.h"
 #include "platform/window/qt_window.h"
 

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/window/qt_window.h"
