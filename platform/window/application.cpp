@@ -31,6 +31,10 @@ bool WinStartup(const char* platform, const char* display)
     }
     if (display)
         qputenv("DISPLAY", display);
+    // The program scales its own drawing by whole multiples; one back-buffer pixel must stay one
+    // screen pixel whatever the desktop's scale.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     application = new QApplication(argumentCount, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
     return true;

@@ -123,7 +123,7 @@ int DlgRun(const DlgTemplate* dialogTemplate, DlgProc proc)
     widget.setWindowTitle(TextToUnicode(dialogTemplate->caption ? dialogTemplate->caption : ""));
     widget.setFixedSize(UnitsToPixels(&dialog, 0, 0, dialogTemplate->width, dialogTemplate->height).size());
 
-    int count = std::clamp(dialogTemplate->controlCount, 0, int(kMaxControls));
+    int count = dialogTemplate->controls ? std::clamp(dialogTemplate->controlCount, 0, int(kMaxControls)) : 0;
     for (int i = 0; i < count; i++) {
         const DlgControl& control = dialogTemplate->controls[i];
         QRect rect = UnitsToPixels(&dialog, control.x, control.y, control.width, control.height);

@@ -48,6 +48,7 @@ void WinInvalidate(const WinRect* rect);
 void WinUpdateNow();
 
 // For the paint message's handler: copies the back buffer into the window and validates it.
+// (When the window system uncovers the window, it repaints from the back buffer by itself.)
 void WinPaintFromBackBuffer();
 
 // The current client size in pixels.
