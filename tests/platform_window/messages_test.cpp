@@ -31,6 +31,7 @@ TEST_F(MessagesTest, PointerButtonsAndWheelCarryTheirFields)
     TestSendButton(2, false, 50, 60);
 
     std::vector<WinMessage> got = DrainQueue();
+    EXPECT_TRUE(dispatched.empty());  // events only queue; the program runs when it fetches
     ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].kind, WinMsgLeftDown);
     EXPECT_EQ(got[0].x, 10);
@@ -147,6 +148,24 @@ TEST_F(MessagesTest, CloseSizeAndActivationArriveAsMessages)
     EXPECT_TRUE(WinIsForeground());
     TestResizeWindow(kTestClientWidth, kTestClientHeight);
     DrainQueue(20);
+}
+
+TEST_F(MessagesTest, TheBlockingFetchReturnsWhatWaitsInOrderAndPaintLast)
+{
+    WinInvalidate(nullptr);
+    TestSendKey("Esc", false, false);
+    WinMessage posted{};
+    posted.kind = WinMsgSysCommand;
+    posted.command = 257;
+    WinPostMessage(&posted);
+    WinMessage message;
+    WinGetMessage(&message);
+    EXPECT_EQ(message.kind, WinMsgKeyDown);
+    WinGetMessage(&message);
+    EXPECT_EQ(message.command, 257);
+    WinGetMessage(&message);
+    EXPECT_EQ(message.kind, WinMsgPaint);
+    EXPECT_FALSE(WinPeekMessage(&message));
 }
 
 TEST_F(MessagesTest, PlacementKeepsTheRestoredFrameAndClientWhileMaximized)
