@@ -10,6 +10,7 @@
 #include "games/quit.h"
 #include "platform/files/files.h"
 #include "platform/loader/library.h"
+#include "platform/window/folder_watch.h"
 #include "texts/texts.h"
 
 GameItem* gameList;
@@ -150,6 +151,11 @@ void EnumerateGames(int firstTime)
     FindCurrentGameAgain();
     FreeList(oldList, oldCount);
     FillGameMenu(firstTime);
+}
+
+void RebuildGameListIfFolderChanged()
+{
+    if (FolderWatchSignalled()) EnumerateGames(0);
 }
 
 void FreeGameList()

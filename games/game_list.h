@@ -27,6 +27,10 @@ constexpr int CommandAbout = 257;
 // found!" and ends the process with -1 when no plug-in is valid.
 void EnumerateGames(int firstTime);
 
+// For the window menu about to open: EnumerateGames(0) when the folder watch has seen a file-name
+// change in the working folder since the list was last built.
+void RebuildGameListIfFolderChanged();
+
 // The order of two entries by title: bytes compared unsigned after folding A..Z to a..z; a title
 // that is the start of the other comes first.
 int CompareGameTitles(const GameItem* a, const GameItem* b);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "games/game_list.h"
-#include "games/shell_hooks.h"
+#include "platform/window/folder_watch.h"
 #include "platform/window/menu.h"
 #include "texts/texts.h"
 
@@ -60,5 +60,5 @@ void FillGameMenu(int firstTime)
     if (firstTime)
         InsertWindowMenuEntries(gameMenu);
     else
-        ShellRearmFolderWatch();
+        FolderWatchRearm();
 }

@@ -36,8 +36,3 @@ void ShellShowPrompt(const char* text, int textSize, int textTop, void (*yes)(),
 {
     if (gamesHooks.showPrompt) gamesHooks.showPrompt(text, textSize, textTop, yes, reshow);
 }
-
-void ShellRearmFolderWatch()
-{
-    if (gamesHooks.rearmFolderWatch) gamesHooks.rearmFolderWatch();
-}

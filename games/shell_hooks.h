@@ -21,8 +21,6 @@ struct GamesShellHooks {
     // ShowPrompt: the in-window yes/no prompt with `text` at text size `textSize`, its first line
     // at `textTop` design units; `yes` runs on YES, `reshow` when a redraw shows it again.
     void (*showPrompt)(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)());
-    // Re-arms the folder watch so that it signals the next file-name change of the working folder.
-    void (*rearmFolderWatch)();
 };
 
 // The table; zero-initialised.
@@ -54,4 +52,3 @@ void ShellDrawTitleScreen();
 void ShellComputeLevelGridLayout();
 void ShellDrawScoreboardView(int view);
 void ShellShowPrompt(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)());
-void ShellRearmFolderWatch();

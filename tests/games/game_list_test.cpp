@@ -10,7 +10,9 @@
 #include "games/game_list.h"
 #include "games/game_load.h"
 #include "games/game_menu.h"
+#include "platform/window/folder_watch.h"
 #include "platform/window/menu.h"
+#include "platform/window/test_driver.h"
 #include "tests/games/game_session.h"
 
 namespace {
@@ -121,15 +123,21 @@ TEST_F(GameListTest, ARebuildListsAnAddedGameInOrderAndKeepsTheConvertedCurrentG
     ASSERT_STREQ(currentGame->title, "Charlie");
     LibModule* module = gameModule;
 
+    FolderWatchStart();
+    RebuildGameListIfFolderChanged();
+    EXPECT_EQ(Titles(), "Charlie|RIDAV AZ");
+
     CopyGamePlugin("game_bravo.dll");
-    EnumerateGames(0);
+    for (int waited = 0; waited < 5000 && !FolderWatchSignalled(); waited += 20)
+        TestProcessEvents(20);
+    RebuildGameListIfFolderChanged();
 
     EXPECT_EQ(Titles(), "bravo & co|Charlie|RIDAV AZ");
+    EXPECT_FALSE(FolderWatchSignalled());
     EXPECT_EQ(currentGame, &gameList[1]);
     EXPECT_EQ(gameModule, module);
     EXPECT_EQ(WinGetMenuItemCount(WinGetSubmenu(kWindowMenu, 0)), 3);
     EXPECT_EQ(WinGetMenuItemCount(kWindowMenu), 4);
-    EXPECT_EQ(shell.folderWatchRearms, 1);
 }
 
 TEST_F(GameListTest, TheCurrentGameOutlivesItsFileLeavingTheList)

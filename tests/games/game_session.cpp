@@ -52,7 +52,6 @@ void InstallRecordingHooks()
         if (button == ButtonAllSolved) shell.allSolvedY = designY;
     };
     gamesHooks.drawTitleScreen = [] { ++shell.titleScreens; };
-    gamesHooks.rearmFolderWatch = [] { ++shell.folderWatchRearms; };
     gamesHooks.showPrompt = [](const char* text, int size, int top, void (*yes)(), void (*reshow)()) {
         shell.prompts.push_back(text);
         shell.promptTextSize = size;

@@ -24,7 +24,6 @@ struct ShellRecord {
     bool drawnButtons[52];
     int allSolvedY = -1;
     int titleScreens = 0;
-    int folderWatchRearms = 0;
     std::vector<std::string> prompts;
     int promptTextSize = 0;
     int promptTextTop = 0;
