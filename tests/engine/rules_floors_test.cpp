@@ -49,6 +49,9 @@ TEST(Holes, SwallowPiecesStandingWhollyOnThem)
         {"piece falls", {"40.31 20( 60 20!"}, 0x31, DirRight, {"20 20( 60 20!"}, "zovaz01.wav"},
         {"cover fills the hole", {"D0.31 20( 60 20!"}, 0x31, DirRight, {"20 20 60 20!"},
          "zovaz11.wav"},
+        // The cover and the ice block it pushed fall together: the fall sound wins.
+        {"cover and a pushed block fall", {"D0.31 54.32( 20( 60 20!"}, 0x31, DirRight,
+         {"20 20 20( 60 20!"}, "zovaz01.wav"},
         {"one cell off the holes", {"42.31 41.31 20( 60 20!"}, 0x31, DirRight,
          {"20 42.31 41.31( 60 20!"}, "zovaz00.wav"},
         {"hover cells never fall", {"90.31 20( 60 20!"}, 0x31, DirRight, {"20 90.31( 60 20!"},
