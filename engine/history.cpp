@@ -43,6 +43,14 @@ static EntryResult PerformEntry(int32_t* pos, int32_t end, int mode, bool notePr
     return EntryPiece;
 }
 
+// After a piece byte: performs the step that follows it; false when none follows before `end`.
+static bool PerformStepAfterPiece(int32_t* pos, int32_t end, int mode)
+{
+    if (*pos >= end || !IsStepByte(moveList[*pos]))
+        return false;
+    return PerformEntry(pos, end, mode, false) == EntryStep;
+}
+
 static void DisableMoveButtons()
 {
     static const int buttons[] = {ButtonResetBoard, ButtonSaveBoard, ButtonUndoStep, ButtonUndoMove,
@@ -157,8 +165,8 @@ void ReplayStepForward(int shown)
     int mode = shown ? ShownReplay : SilentReplay;
     int32_t pos = movePosition;
     // A piece byte is performed together with its step.
-    if (PerformEntry(&pos, moveEnd, mode, false) == EntryPiece && pos < moveEnd)
-        PerformEntry(&pos, moveEnd, mode, false);
+    if (PerformEntry(&pos, moveEnd, mode, false) == EntryPiece)
+        PerformStepAfterPiece(&pos, moveEnd, mode);
 }
 
 void ReplayStepForwardShown()
@@ -200,7 +208,7 @@ void ReplayMoveForward()
         EntryResult done = PerformEntry(&pos, moveEnd, SilentReplay, false);
         if (done == EntryFailed)
             break;
-        if (done == EntryPiece && (pos >= moveEnd || PerformEntry(&pos, moveEnd, SilentReplay, false) != EntryStep))
+        if (done == EntryPiece && !PerformStepAfterPiece(&pos, moveEnd, SilentReplay))
             break;
         ++performed;
     }

@@ -338,3 +338,18 @@ TEST(Step, FragmentSplitOffTheMovedPieceContinuesItsMove)
     EXPECT_EQ(record.calls[0], "invalidate 67 21 83 37");
     EXPECT_EQ(record.calls[1], "redraw 1");
 }
+
+TEST(Step, TeleportedSlideThatNeverEndsIsCutOff)
+{
+    // With the teleporter active every round moves the sliding ice block into another quadrant,
+    // and on open ground it never stops by itself.
+    Rows rows(15, "20 20 20 20 20 20 20 20 20 20 20 20 20 20 20");
+    rows[14] = "20 20 20 20 20 20 20 20 20 20 20 20 20 60 21";
+    rows[3] = "20 20 20 20 20 54.31 20 20 20 20 20 20 20 20 20";
+    LoadLevel(rows);
+    teleporterState = 0x1FFF;
+    UpcallRecorder record;
+    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    EXPECT_EQ(record.Count("sound zovaz08.wav"), 15 * 256 + 1);
+    teleporterState = 0;
+}
