@@ -1,0 +1,23 @@
+#pragma once
+// The block-letter pictures of the program's own screens: element maps in the cell codes of
+// boards, drawn by the grid renderer without piece and floor layers.
+
+#include <cstdint>
+
+struct BlockLetterPicture {
+    const uint8_t* cells;  // columns x rows cell codes, row-major
+    uint8_t columns;
+    uint8_t rows;
+};
+
+extern const BlockLetterPicture infoPicture;        // INFO, 15 x 5
+extern const BlockLetterPicture scoreboardPicture;  // SCOREBOARD, 39 x 5
+extern const BlockLetterPicture congratsPicture;    // CONGRATULATIONS!, 78 x 5
+extern const BlockLetterPicture smileyPicture;      // a smiling face, 9 x 9
+// ZOVAZ, 23 x 5: the title of a game whose record has no title picture.
+extern const BlockLetterPicture defaultTitlePicture;
+
+// Draws `picture` with its top-left cell at (x, y), in the coordinates the caller has set, with
+// cell size `cell`, bevel `bevel` and inner size `inner` (which stay the cell geometry).
+void DrawBlockLetterPicture(const BlockLetterPicture& picture, int32_t x, int32_t y, int cell,
+                            int bevel, int inner);

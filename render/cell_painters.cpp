@@ -1,0 +1,270 @@
+// The block cell and its strips, the inner corner, the shades, DrawPieceCell and the slider bars.
+
+#include "render/cell_painters.h"
+
+#include "engine/board.h"
+#include "render/back_buffer.h"
+#include "render/cell_geometry.h"
+#include "render/palette.h"
+#include "render/render_hooks.h"
+
+int32_t useMasterShade = 0;
+int32_t cellIsMaster = 0;
+
+namespace {
+
+// The default master colour, taken for a stored value that names no palette entry.
+constexpr int defaultMasterColor = PalDarkRed;
+
+// Fills a quadrilateral or triangle of cell-relative corners in one palette colour, outline
+// included.
+void FillCellPolygon(int32_t x, int32_t y, int colorIndex, const CvPoint* corners, int count)
+{
+    CvPoint points[4];
+    for (int i = 0; i < count && i < 4; ++i) {
+        points[i] = {x + corners[i].x, y + corners[i].y};
+    }
+    SelectPaletteColor(colorIndex);
+    CvPolygon(backBuffer, points, count < 4 ? count : 4);
+}
+
+struct PieceLook {
+    int pen;    // palette index of the outline
+    int brush;  // palette index of the face, or one of the brushes below
+    bool solid;
+};
+
+// Face brushes that are not palette brushes.
+constexpr int normalFace = -1;
+constexpr int hoverFace = -2;
+constexpr int holeCoverFace = -3;
+
+// Outline, face and solid flag by element kind; kinds 0, 2 and 8 never reach DrawPieceCell.
+constexpr PieceLook pieceLooks[16] = {
+    {PalYellow, normalFace, false},  // 0 never drawn here
+    {PalLightCyan, PalTeal, false},  // 1 light-blue barrier
+    {PalYellow, normalFace, false},  // 2 never drawn here
+    {PalLightBlue, PalDarkBlue, false},  // 3 blue barrier
+    {PalYellow, normalFace, false},  // 4 standard piece
+    {PalYellow, normalFace, true},  // 5 standard, solid corners
+    {PalLightGreen, PalDarkGreen, false},  // 6 frame
+    {PalYellow, PalTeal, false},  // 7 eliminator
+    {PalYellow, normalFace, false},  // 8 never drawn here
+    {PalYellow, hoverFace, false},  // 9 hover block
+    {PalLightGreen, PalDarkGreen, false},  // A ankh cell
+    {PalYellow, normalFace, false},  // B horizontal slider
+    {PalYellow, normalFace, false},  // C vertical slider
+    {PalYellow, holeCoverFace, false},  // D hole cover
+    {PalBrown, PalYellow, false},  // E blockade
+    {PalBrown, PalYellow, true},  // F blockade, solid corners
+};
+
+const CvBrush& GetFaceBrush(int face)
+{
+    switch (face) {
+    case normalFace: return normalPieceBrush;
+    case hoverFace: return hoverBrush;
+    case holeCoverFace: return holeCoverBrush;
+    default: return brushes[face];
+    }
+}
+
+// The two colours of the hover pattern: first (text colour) and second (background colour).
+void SetHoverColors()
+{
+    int first = PalBlack;
+    int second = PalWhite;
+    if (cellIsMaster) {
+        switch (GetMasterColor()) {
+        case PalDarkRed: first = PalBlack; second = PalLightRed; break;
+        case PalLightBlue: first = PalLightBlue; second = PalLightCyan; break;
+        case PalLightGrey: first = PalLightGrey; second = PalDarkGrey; break;
+        default: first = PalDarkGrey; second = PalMagenta; break;
+        }
+    }
+    CvSetTextColor(backBuffer, palette[first]);
+    CvSetBkColor(backBuffer, palette[second]);
+}
+
+}  // namespace
+
+int GetMasterColorIndex()
+{
+    int color = GetMasterColor();
+    return color >= 0 && color < paletteSize ? color : defaultMasterColor;
+}
+
+int GetMasterLightShade()
+{
+    switch (GetMasterColor()) {
+    case PalDarkRed: return PalLightRed;
+    case PalLightBlue: return PalLightBlue;
+    case PalLightGrey: return PalWhite;
+    default: return PalLightRed;
+    }
+}
+
+int GetMasterDarkShade()
+{
+    switch (GetMasterColor()) {
+    case PalDarkRed: return PalDarkRed;
+    case PalLightBlue: return PalDarkBlue;
+    case PalLightGrey: return PalLightGrey;
+    default: return PalMagenta;
+    }
+}
+
+int GetLightShade() { return useMasterShade ? GetMasterLightShade() : PalLightGrey; }
+
+int GetDarkShade() { return useMasterShade ? GetMasterDarkShade() : GetBoardContrast(); }
+
+void FillCellRange(int32_t x, int32_t y, int c0, int r0, int c1, int r1, const CvBrush& brush)
+{
+    CvSelectBrush(backBuffer, brush);
+    CvFillRect(backBuffer, {x + c0, y + r0, x + c1 + 1, y + r1 + 1}, brush);
+}
+
+void DrawPenRange(int32_t x, int32_t y, int c0, int r0, int c1, int r1, const CvPen& pen)
+{
+    CvSelectPen(backBuffer, pen);
+    if (!pen.visible || c1 < c0 || r1 < r0) {
+        return;
+    }
+    CvFillRect(backBuffer, {x + c0, y + r0, x + c1 + 1, y + r1 + 1}, CvSolidBrush(pen.color));
+}
+
+void DrawBottomBevel(int32_t mask, int32_t x, int32_t y)
+{
+    const int c = cellSize, b = bevelWidth, i = innerSize;
+    const bool left = mask & 1, right = mask & 2;
+    const CvPoint corners[4] = {
+        {left ? 0 : 1, i},
+        {right ? c - 1 : i - 1, i},
+        {right ? c - 1 : i + b - 2, i + b - 1},
+        {left ? 0 : b, i + b - 1},
+    };
+    FillCellPolygon(x, y, GetLightShade(), corners, 4);
+}
+
+void DrawRightBevel(int32_t mask, int32_t x, int32_t y)
+{
+    const int c = cellSize, b = bevelWidth, i = innerSize;
+    const bool up = mask & 4, down = mask & 8;
+    const CvPoint corners[4] = {
+        {i, up ? 0 : 1},
+        {i + b - 1, up ? 0 : b},
+        {i + b - 1, down ? c - 1 : i + b - 1},
+        {i, down ? c - 1 : i},
+    };
+    FillCellPolygon(x, y, GetDarkShade(), corners, 4);
+}
+
+void DrawBlockCell(const CvPen& pen, const CvBrush& brush, int32_t x, int32_t y)
+{
+    CvSelectPen(backBuffer, pen);
+    CvSelectBrush(backBuffer, brush);
+    CvRectangle(backBuffer, x, y, x + innerSize, y + innerSize);
+    if (bevelWidth > 0) {
+        DrawRightBevel(0, x, y);
+        DrawBottomBevel(0, x, y);
+    }
+}
+
+void DrawCellToCorner(const CvPen& pen, const CvBrush& brush, int32_t x, int32_t y,
+                      int32_t solid)
+{
+    const int c = cellSize, b = bevelWidth, i = innerSize;
+    FillCellRange(x, y, 0, 0, c - 1, c - 1, brush);
+    if (solid) {
+        return;
+    }
+    DrawPenRange(x, y, i - 1, i - 1, i - 1, c - 1, pen);
+    DrawPenRange(x, y, i - 1, i - 1, c - 1, i - 1, pen);
+    if (b == 0) {
+        return;
+    }
+    if (b >= 2) {
+        // The notch split along its diagonal, the diagonal itself ending light.
+        const CvPoint dark[3] = {{i, i}, {i, c - 1}, {c - 1, c - 1}};
+        FillCellPolygon(x, y, GetDarkShade(), dark, 3);
+        const CvPoint light[3] = {{i, i}, {c - 1, i}, {c - 1, c - 1}};
+        FillCellPolygon(x, y, GetLightShade(), light, 3);
+        return;
+    }
+    FillCellRange(x, y, i, i, c - 1, c - 1, brushes[GetBoardBackground()]);
+    DrawPenRange(x, y, i, i + 1, i, c - 1, pens[GetDarkShade()]);
+    DrawPenRange(x, y, i, i, c - 1, i, pens[GetLightShade()]);
+}
+
+void DrawPieceCell(int32_t x, int32_t y, int32_t code, int32_t pieceId)
+{
+    const int kind = (code >> 4) & 15;
+    const int mask = code & 15;
+    const PieceLook& look = pieceLooks[kind];
+    if (kind == KindEliminator || kind == KindHoleCover) {
+        useMasterShade = cellIsMaster;
+    }
+    const uint8_t savedBevel = bevelWidth;
+    if (kind == KindHover) {
+        SetHoverColors();
+        if (bevelWidth != 0) {
+            bevelWidth = 1;
+        }
+    }
+    shapePainters[mask](pens[look.pen], GetFaceBrush(look.brush), x, y, look.solid);
+    bevelWidth = savedBevel;
+    if (kind == KindHorizontalSlider) {
+        if (mask & 3) {
+            DrawHorizontalBar(x, y, code);
+        } else {
+            DrawVerticalBar(x, y, 0xB0);
+        }
+    } else if (kind == KindVerticalSlider) {
+        if (mask & 12) {
+            DrawVerticalBar(x, y, code);
+        } else {
+            DrawHorizontalBar(x, y, 0xC0);
+        }
+    }
+}
+
+namespace {
+
+// Rows (or columns) across a slider bar.
+void GetBarThickness(int* first, int* last)
+{
+    const int h = (cellSize - 1) / 2;
+    if (cellSize == 4) {
+        *first = 1;
+        *last = 2;
+        return;
+    }
+    *first = innerSize - 1 - h;
+    *last = h;
+}
+
+// Columns (or rows) along a slider bar: from the middle of the face to each joined edge.
+void GetBarLength(bool nearJoin, bool farJoin, int* first, int* last)
+{
+    const int h = (cellSize - 1) / 2;
+    *first = nearJoin ? 0 : h;
+    *last = farJoin ? cellSize - 1 : innerSize - h - 1;
+}
+
+}  // namespace
+
+void DrawHorizontalBar(int32_t x, int32_t y, int32_t mask)
+{
+    int r0, r1, c0, c1;
+    GetBarThickness(&r0, &r1);
+    GetBarLength(mask & 1, mask & 2, &c0, &c1);
+    FillCellRange(x, y, c0, r0, c1, r1, brushes[PalYellow]);
+}
+
+void DrawVerticalBar(int32_t x, int32_t y, int32_t mask)
+{
+    int c0, c1, r0, r1;
+    GetBarThickness(&c0, &c1);
+    GetBarLength(mask & 4, mask & 8, &r0, &r1);
+    FillCellRange(x, y, c0, r0, c1, r1, brushes[PalYellow]);
+}

@@ -1,0 +1,220 @@
+// The cell painters: every connection shape of every kind-coded element, the strips and shades,
+// hover and slider details, and the table that picks a painter per code.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drawing_fixture.h"
+#include "engine/board.h"
+#include "golden.h"
+#include "render/back_buffer.h"
+#include "render/cell_geometry.h"
+#include "render/cell_painters.h"
+#include "render/palette.h"
+#include "render/render_hooks.h"
+
+namespace {
+
+uint32_t PixelAt(int x, int y)
+{
+    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
+}
+
+// The top-left w x h pixels of the back buffer as a surface of their own, for a golden picture.
+std::unique_ptr<CvSurface, void (*)(CvSurface*)> CropBackBuffer(int w, int h)
+{
+    std::unique_ptr<CvSurface, void (*)(CvSurface*)> crop(CvCreateSurface(w, h),
+                                                          CvDestroySurface);
+    CvBlit(crop.get(), 0, 0, w, h, backBuffer, 0, 0, CvRopSrcCopy);
+    return crop;
+}
+
+int masterColorSetting = 4;
+int blackBackgroundSetting = 0;
+
+void StartCells(int cell)
+{
+    StartDrawingForTest(640, 480);
+    masterColorSetting = 4;
+    blackBackgroundSetting = 0;
+    renderHooks.masterColor = [] { return masterColorSetting; };
+    renderHooks.blackBackground = [] { return blackBackgroundSetting; };
+    CvFillRect(backBuffer, {0, 0, 640, 480}, brushes[PalDarkGrey]);
+    SetCellGeometry(cell);
+    useMasterShade = 0;
+    cellIsMaster = 0;
+}
+
+void PaintCell(int code, int x, int y, int master = 0)
+{
+    useMasterShade = 0;
+    cellIsMaster = master;
+    const CellPainter painter = FindCellPainter(code);
+    ASSERT_NE(painter, nullptr) << std::hex << code;
+    painter(x, y, code, master ? 0x30 : 0x31);
+}
+
+// One row per element kind, one column per connection mask, each cell apart from the others so
+// that its open sides show; then master cells of the kinds whose look follows the master colour.
+void DrawPieceSheet(int cell)
+{
+    StartCells(cell);
+    const int pitch = cell + 3;
+    const int kinds[] = {0x1, 0x3, 0x4, 0x5, 0x6, 0x7, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF};
+    int row = 0;
+    for (int kind : kinds) {
+        for (int mask = 0; mask < 16; ++mask) {
+            const int code = kind << 4 | mask;
+            if (FindCellPainter(code) == DrawPieceCell)
+                PaintCell(code, 2 + mask * pitch, 2 + row * pitch);
+        }
+        ++row;
+    }
+    masterColorSetting = PalLightBlue;
+    const int masterCodes[] = {0x40, 0x4A, 0x70, 0x7A, 0x90, 0x9A, 0xD0, 0xDA};
+    for (int n = 0; n < 8; ++n)
+        PaintCell(masterCodes[n], 2 + n * pitch, 2 + row * pitch, 1);
+    masterColorSetting = PalMagenta;
+    for (int n = 0; n < 8; ++n)
+        PaintCell(masterCodes[n], 2 + (n + 8) * pitch, 2 + row * pitch, 1);
+    ++row;
+    blackBackgroundSetting = 1;
+    CvFillRect(backBuffer, {0, 2 + row * pitch - 1, 640, 2 + (row + 1) * pitch - 1},
+               brushes[PalBlack]);
+    const int darkCodes[] = {0x40, 0x4A, 0x4F, 0x5A, 0x90, 0x9A, 0x9F, 0xB3, 0xC0, 0xCC, 0xE5};
+    for (int n = 0; n < 11; ++n)
+        PaintCell(darkCodes[n], 2 + n * pitch, 2 + row * pitch);
+}
+
+TEST(PieceCells, EveryShapeOfEveryKindAtASmallCellSize)
+{
+    DrawPieceSheet(8);
+    EXPECT_TRUE(MatchesGolden(CropBackBuffer(16 * 11 + 2, 15 * 11 + 2).get(),
+                              "painters_pieces_small"));
+}
+
+TEST(PieceCells, EveryShapeOfEveryKindAtALargeCellSize)
+{
+    DrawPieceSheet(20);
+    EXPECT_TRUE(MatchesGolden(CropBackBuffer(16 * 23 + 2, 15 * 23 + 2).get(),
+                              "painters_pieces_large"));
+}
+
+// Pixels named by palette index at C = 20 (B = 3, I = 17), the cell at (0, 0) on dark grey.
+struct PixelCase {
+    const char* what;
+    int code;
+    int master;
+    int masterColor;
+    int black;
+    int x, y;
+    int expected;  // palette index; -1: the background left as it was
+};
+
+const PixelCase pixelCases[] = {
+    {"standard face border", 0x40, 0, 4, 0, 0, 0, PalYellow},
+    {"standard face corner", 0x40, 0, 4, 0, 16, 16, PalYellow},
+    {"right strip top corner", 0x40, 0, 4, 0, 17, 1, PalBlack},
+    {"right strip slant leaves", 0x40, 0, 4, 0, 19, 2, -1},
+    {"right strip lower corner", 0x40, 0, 4, 0, 19, 19, PalBlack},
+    {"bottom strip left end", 0x40, 0, 4, 0, 1, 17, PalLightGrey},
+    {"bottom strip slant leaves", 0x40, 0, 4, 0, 2, 19, -1},
+    {"bottom strip far end", 0x40, 0, 4, 0, 18, 19, PalLightGrey},
+    {"right join: face to the edge", 0x42, 0, 4, 0, 19, 8, -2},
+    {"right join: square strip end", 0x42, 0, 4, 0, 19, 19, PalLightGrey},
+    {"left join: strip from column 0", 0x41, 0, 4, 0, 0, 19, PalLightGrey},
+    {"black background: dark strip", 0x40, 0, 4, 1, 18, 10, PalDarkGrey},
+    {"notch dark half", 0x4A, 0, 4, 0, 17, 19, PalBlack},
+    {"notch light diagonal", 0x4A, 0, 4, 0, 18, 18, PalLightGrey},
+    {"notch corner edge", 0x4A, 0, 4, 0, 16, 19, PalYellow},
+    {"solid corner: no notch", 0x5A, 0, 4, 0, 18, 18, -2},
+    {"all joins: corner pixel", 0x4F, 0, 4, 0, 0, 0, PalYellow},
+    {"all joins solid: face", 0xFF, 0, 4, 0, 0, 0, PalYellow},
+    {"up join: top row open", 0x44, 0, 4, 0, 8, 0, -2},
+    {"up join: top row ends", 0x44, 0, 4, 0, 16, 0, PalYellow},
+    {"master eliminator light strip", 0x70, 1, 13, 0, 8, 18, PalLightBlue},
+    {"master eliminator dark strip", 0x70, 1, 13, 0, 18, 8, PalDarkBlue},
+    {"master standard keeps grey", 0x40, 1, 13, 0, 8, 18, PalLightGrey},
+    {"master hole cover, magenta", 0xD0, 1, 14, 0, 18, 8, PalMagenta},
+    {"hover: one-pixel dark strip", 0x90, 0, 4, 0, 17, 10, PalBlack},
+    {"hover: one-pixel light strip", 0x90, 0, 4, 0, 10, 17, PalLightGrey},
+    {"hover: beyond the strips", 0x90, 0, 4, 0, 18, 18, -1},
+    {"hover: border", 0x90, 0, 4, 0, 0, 5, PalYellow},
+    {"horizontal slider alone: mark", 0xB0, 0, 4, 0, 7, 9, PalYellow},
+    {"horizontal slider alone: mark end", 0xB0, 0, 4, 0, 9, 9, PalYellow},
+    {"horizontal slider alone: one row", 0xB0, 0, 4, 0, 8, 8, -2},
+    {"vertical slider alone: mark", 0xC0, 0, 4, 0, 9, 7, PalYellow},
+    {"vertical slider alone: one column", 0xC0, 0, 4, 0, 8, 8, -2},
+    {"joined slider: rail to column 0", 0xB3, 0, 4, 0, 0, 7, PalYellow},
+    {"joined slider: rail to column 19", 0xB3, 0, 4, 0, 19, 9, PalYellow},
+    {"blockade border brown", 0xE0, 0, 4, 0, 0, 0, PalBrown},
+    {"blue barrier face", 0x30, 0, 4, 0, 5, 5, PalDarkBlue},
+};
+
+TEST(PieceCells, PixelsOfTheEdgeCases)
+{
+    for (const PixelCase& c : pixelCases) {
+        StartCells(20);
+        masterColorSetting = c.masterColor;
+        blackBackgroundSetting = c.black;
+        const int background = c.black ? PalBlack : PalDarkGrey;
+        CvFillRect(backBuffer, {0, 0, 40, 40}, brushes[background]);
+        CvFillRect(backBuffer, {0, 0, 40, 40}, brushes[background]);
+        if (c.master)
+            normalPieceBrush = brushes[c.masterColor];
+        PaintCell(c.code, 0, 0, c.master);
+        const uint32_t pixel = PixelAt(c.x, c.y);
+        if (c.expected == -1)
+            EXPECT_EQ(pixel, palette[background]) << c.what;
+        else if (c.expected == -2)
+            EXPECT_EQ(pixel, normalPieceBrush.color) << c.what;
+        else
+            EXPECT_EQ(pixel, palette[c.expected]) << c.what;
+    }
+}
+
+TEST(PieceCells, WithoutBevelNoStripOrNotchIsDrawn)
+{
+    StartCells(5);
+    PaintCell(0x4A, 0, 0);
+    EXPECT_EQ(PixelAt(4, 4), palette[PalYellow]);  // the corner's one edge pixel
+    EXPECT_EQ(PixelAt(4, 3), normalPieceBrush.color);
+    EXPECT_EQ(PixelAt(5, 5), palette[PalDarkGrey]);
+}
+
+TEST(PieceCells, HoverLeavesTheBevelAsItWas)
+{
+    StartCells(20);
+    PaintCell(0x9F, 0, 0);
+    EXPECT_EQ(bevelWidth, 3);
+    EXPECT_EQ(innerSize, 17);
+}
+
+TEST(CellPainterTable, OnlyTheInvalidAndTheEmptyCodesHaveNoPainter)
+{
+    auto invalid = [](int code) {
+        return code == 0x1F || code == 0x20 || code == 0x22 || (code >= 0x2B && code <= 0x2F) ||
+               code == 0x58 || code == 0x5C || (code >= 0x80 && code <= 0x8F) ||
+               (code >= 0xF1 && code <= 0xF4) || code == 0xF8 || code == 0xFC;
+    };
+    for (int code = 0; code < 0x10; ++code)
+        EXPECT_EQ(FindCellPainter(code), nullptr) << code;
+    for (int code = 0x10; code <= 0xFF; ++code)
+        EXPECT_EQ(FindCellPainter(code) == nullptr, invalid(code)) << std::hex << code;
+    EXPECT_EQ(FindCellPainter(0x100), nullptr);
+}
+
+TEST(MasterShades, FollowTheMasterColour)
+{
+    StartCells(20);
+    const int cases[][3] = {{4, 15, 4}, {13, 13, 2}, {9, 8, 9}, {14, 15, 14}, {200, 15, 14}};
+    for (const auto& c : cases) {
+        masterColorSetting = c[0];
+        EXPECT_EQ(GetMasterLightShade(), c[1]) << c[0];
+        EXPECT_EQ(GetMasterDarkShade(), c[2]) << c[0];
+    }
+    masterColorSetting = 200;
+    EXPECT_EQ(GetMasterColorIndex(), PalDarkRed);
+}
+
+}  // namespace
