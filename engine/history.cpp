@@ -62,7 +62,7 @@ static void DisableMoveButtons()
 // Snapshots of another board size are never restored (the teleporter check borrows the board).
 static int32_t LastUsableSnapshot(int32_t count)
 {
-    while (count > 0 && snapshots[count - 1].cells != cellCount)
+    while (count > 0 && (!snapshots[count - 1].layers || snapshots[count - 1].cells != cellCount))
         --count;
     return count;
 }

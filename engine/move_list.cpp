@@ -35,7 +35,7 @@ static void ResizeSnapshots(int32_t count)
     snapshots = static_cast<Snapshot*>(
         ReallocOrQuit(snapshots, sizeof(Snapshot) * static_cast<size_t>(count)));
     for (int32_t i = snapshotsAllocated; i < count; ++i)
-        snapshots[i].layers = nullptr;
+        snapshots[i] = Snapshot{};
     snapshotsAllocated = count;
 }
 
@@ -45,7 +45,13 @@ void TakeSnapshot()
     if (k <= 0)
         return;
     ResizeSnapshots(k);
-    snapshotCount = k;
+    // Counted entries run from the first without a gap: an entry never taken (the steps that
+    // crossed its place were replayed, not recorded) ends the count.
+    snapshotCount = 0;
+    while (snapshotCount < k - 1 && snapshots[snapshotCount].layers)
+        ++snapshotCount;
+    if (snapshotCount == k - 1)
+        snapshotCount = k;
     Snapshot& entry = snapshots[k - 1];
     entry.movePosition = movePosition;
     entry.moves = static_cast<uint16_t>(moveCount);

@@ -309,3 +309,19 @@ TEST(History, UndoingTheSolvingStepPassesOverTheSolvedMark)
         EXPECT_EQ(movePosition, moveEnd);
     }
 }
+
+TEST(History, SnapshotAfterStepsThatTookNoneIsNotCounted)
+{
+    // Replayed steps take no snapshots; the first recorded step at 1024 takes the second one
+    // only, and a seek must not count the first, which was never taken.
+    LoadLevel(KeepUnsolved({"40.31 20"}));
+    selectedPiece = 0x31;
+    for (int i = 0; i < 1023; ++i)
+        ASSERT_TRUE(StepAgain(i % 2 ? DirLeft : DirRight, SilentReplay));
+    ASSERT_TRUE(StepAgain(DirLeft));
+    EXPECT_EQ(snapshotCount, 0);
+    UpcallRecorder record(0, 0, ScreenReplay);
+    SeekMoveList(1 + 600);
+    EXPECT_EQ(stepCount, 600);
+    EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"40.31 20"}));
+}
