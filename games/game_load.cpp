@@ -12,6 +12,7 @@
 #include "games/score_header.h"
 #include "games/settings.h"
 #include "games/shell_hooks.h"
+#include "games/stats_file.h"
 #include "platform/files/files.h"
 #include "platform/loader/library.h"
 #include "platform/window/window.h"
@@ -110,6 +111,14 @@ void LoadGame(GameItem* item)
     WinSetTitle(record->title.get());
     ComputePerfectScore();
     ShowGameTitle();
+}
+
+void SwitchGame(GameItem* item)
+{
+    SavePlayerSetting();
+    SaveScoreboardSetting();
+    WriteStatsFile();
+    LoadGame(item);
 }
 
 void ShowGameTitle()

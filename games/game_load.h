@@ -26,6 +26,10 @@ extern int32_t perfectScore;
 // valid record shows "Unable to load game dll" and leaves the current game as it was.
 void LoadGame(GameItem* item);
 
+// A "Change Game" command: the current game's player, scoreboard view and statistics file are
+// saved, then `item` is loaded (the current game again only shows its title screen).
+void SwitchGame(GameItem* item);
+
 // The current game's title screen with level index 0.
 void ShowGameTitle();
 

@@ -19,6 +19,7 @@
 #include "games/score_header.h"
 #include "games/shell_hooks.h"
 #include "platform/files/files.h"
+#include "platform/files/ini.h"
 #include "platform/loader/library.h"
 #include "tests/games/game_session.h"
 
@@ -277,6 +278,34 @@ TEST_F(GameLoadTest, ARefusedPluginLeavesTheCurrentGameAndIsNotKeptLoaded)
     ASSERT_TRUE(LibCall(refused, LibGetExport(refused, "GetGameData"), nullptr, 0, &address));
     EXPECT_EQ(Ptr32<GameData>{address}.get()->version, 7);
     LibRelease(refused);
+}
+
+TEST_F(GameLoadTest, ASwitchSavesTheLeftGamesPlayerAndStatisticsUnlessOnItsTitleScreen)
+{
+    CopyGamePlugin("game_alpha.dll");
+    CopyGamePlugin("game_ridav.dll");
+    ListGames();
+    LoadGame(FindListed("game_ridav.dll"));
+    shell.screen = 0;
+    scoreHeader.levelScores[0].moves = 5;
+    std::snprintf(playerName, sizeof playerName, "Ann");
+
+    SwitchGame(FindListed("game_alpha.dll"));
+
+    char player[32];
+    IniReadString("zovaz.ini", "wintlm", "RIDAV AZ player", "", player, sizeof player);
+    EXPECT_STREQ(player, "Ann");
+    std::string stats = "5\r\n";
+    for (int level = 1; level < 48; ++level) stats += "0\r\n";
+    std::vector<uint8_t> file = ReadWholeFile("ridav.txt");
+    EXPECT_EQ(std::string(file.begin(), file.end()), stats);
+
+    SwitchGame(FindListed("game_ridav.dll"));
+    ASSERT_EQ(shell.screen, ScreenTitle);
+    EXPECT_STREQ(playerName, "Ann");
+    scoreHeader.levelScores[0].moves = 9;
+    SwitchGame(FindListed("game_alpha.dll"));
+    EXPECT_EQ(ReadWholeFile("ridav.txt"), file);
 }
 
 TEST_F(GameLoadTest, ChoosingTheCurrentGameAgainOnlyShowsItsTitle)
