@@ -55,11 +55,12 @@ void Perform(uint8_t op, Input& in)
     case 0:
     case 1:
     case 2: {
-        // A step of the piece just moved, or of the piece at a cell, as a drag makes it.
+        // A step of the piece just moved, or of the piece at a cell, as a drag makes it or as a
+        // stored list is loaded.
         uint8_t at = in.Next();
         if ((op >> 2) % 8 != 0)
             selectedPiece = pieceLayer[at % cellCount];
-        if (StepSelectedPiece(direction, Interactive))
+        if (StepSelectedPiece(direction, (op >> 2) % 8 == 2 ? SilentLoad : Interactive))
             moveEnd = movePosition;
         break;
     }
