@@ -9,3 +9,19 @@ function(zovaz_add_library NAME)
   endif()
   add_library(${NAME} STATIC ${sources})
 endfunction()
+
+# zovaz_area_library(STEM OUT): the library that bench/ and fuzz/ programs named <area>_<name>
+# link, chosen by the area at the start of the file name.
+function(zovaz_area_library STEM OUT)
+  string(REGEX MATCH "^[a-z]+" area ${STEM})
+  set(libs files=zovaz_platform_files loader=zovaz_platform_loader canvas=zovaz_platform_canvas
+           window=zovaz_platform_window engine=zovaz_engine games=zovaz_games render=zovaz_render
+           shell=zovaz_shell)
+  foreach(pair IN LISTS libs)
+    if(pair MATCHES "^${area}=(.*)$")
+      set(${OUT} ${CMAKE_MATCH_1} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${STEM}: no library for the area '${area}'")
+endfunction()
