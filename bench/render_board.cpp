@@ -1,0 +1,108 @@
+// The board of the sample game drawn into the back buffer: a full board-area redraw and the
+// partial redraw of one step, at display scales 1 and 3.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/decode.h"
+#include "engine/level_state.h"
+#include "engine/step.h"
+#include "games/plugin_check.h"
+#include "render/back_buffer.h"
+#include "render/cell_geometry.h"
+#include "render/grid.h"
+#include "render/palette.h"
+#include "render/startup.h"
+#include "render/view_areas.h"
+
+namespace {
+
+const GameData* LoadSampleGame()
+{
+    static GameData* record = nullptr;
+    if (!record) {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(ZOVAZ_PLAY_DIR);
+        LoadGamePlugin("quorven.dll", &record);
+        std::filesystem::current_path(previous);
+    }
+    return record;
+}
+
+// The areas of a client of 640s x 480s, the back buffer of that size and the sample level
+// decoded, with the cell size the board gets there.
+bool StartBoard(int s)
+{
+    const int w = designWidth * s, h = designHeight * s;
+    windowScale = uint8_t(s);
+    windowArea = {0, 0, w, h};
+    boardArea = {0, 0, w - 140 * s, h - 40 * s};
+    if (!backBuffer ? !StartRendering(w, h) : !ResizeBackBuffer(w, h))
+        return false;
+    const GameData* game = LoadSampleGame();
+    if (!game)
+        return false;
+    levelGame = game;
+    levelIndex = 0;
+    const GameLevel& level = game->levels.get()[0];
+    SizeBoard(level.width, level.height);
+    DecodeLevel(&level, 1);
+    ComputeCellSize();
+    return true;
+}
+
+void DrawBoard(int partial)
+{
+    const int s = windowScale;
+    if (!partial)
+        CvFillRect(backBuffer, boardArea, brushes[GetBoardBackground()]);
+    DrawCellGrid(elementLayer, pieceLayer, floorLayer, boardOriginX * s, boardOriginY * s,
+                 boardWidth, boardHeight, partial);
+}
+
+void FullRedraw(benchmark::State& state)
+{
+    if (!StartBoard(int(state.range(0)))) {
+        state.SkipWithError("no sample game");
+        return;
+    }
+    for (auto _ : state) {
+        DrawBoard(0);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The marks of one step of the first piece that can move, redrawn again and again.
+void PartialRedrawOfOneStep(benchmark::State& state)
+{
+    if (!StartBoard(int(state.range(0)))) {
+        state.SkipWithError("no sample game");
+        return;
+    }
+    bool stepped = false;
+    for (int id = FirstMasterId; id <= LastPieceId && !stepped; ++id) {
+        selectedPiece = uint8_t(id);
+        stepped = StepSelectedPiece(DirRight, SilentReplay) != 0;
+    }
+    if (!stepped) {
+        state.SkipWithError("no piece can step");
+        return;
+    }
+    int marked = 0;
+    for (int i = 0; i < cellCount; ++i)
+        marked += markLayer[i] != 0;
+    DrawBoard(0);
+    for (auto _ : state) {
+        DrawBoard(1);
+        benchmark::ClobberMemory();
+    }
+    state.counters["marked cells"] = marked;
+}
+
+BENCHMARK(FullRedraw)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PartialRedrawOfOneStep)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
