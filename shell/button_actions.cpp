@@ -1,0 +1,52 @@
+#include "shell/button_actions.h"
+
+#include "engine/history.h"
+#include "games/quit.h"
+#include "render/buttons.h"
+#include "shell/screens.h"
+
+namespace {
+
+using ButtonAction = void (*)();
+
+// Indexed by button. A null slot is a box that never fires, or a button whose screen is not
+// built yet (it cannot be shown before then).
+constexpr ButtonAction buttonActions[buttonCount] = {
+    // 0..4 level steps and the overview: with level selection
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    // 5..7 reset, save and load board: with level selection and saved boards
+    nullptr, nullptr, nullptr,
+    UndoLastStep,  // 8
+    UndoLastMove,  // 9
+    // 10, 11 replay current and best, 12 scoreboard, 13 setup, 14 help, 15 info: with their screens
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    RequestQuit,  // 16
+    nullptr,      // 17 the prompt's box never fires
+    // 18, 19 YES and NO, 20..22 help navigation: with the prompt and the help screen
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,                 // 23 the replay panel's background box never fires
+    ReplayStepBack,          // 24
+    ReplayStepForwardShown,  // 25
+    UndoLastMove,            // 26
+    ReplayMoveForward,       // 27
+    RewindReplay,            // 28
+    ReplayStepForwardShown,  // 29 fast forward: the same step at a shorter repeat
+    RunAutoReplay,           // 30
+    GoToSelectedMove,        // 31
+    // 32 quit replay, 33..40 the move counter: with the replay panel
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    // 41..46 scoreboard tabs: with the scoreboard
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    ShowAllSolvedScreen,  // 47
+    nullptr,              // 48 the milestone box never fires
+    nullptr,              // 49 milestone OK: with the milestone message
+    nullptr,              // 50 teleporter: with the teleporter feature
+    nullptr,              // 51 the part-found box never fires
+};
+
+}  // namespace
+
+void InstallButtonActions()
+{
+    for (int i = 0; i < buttonCount; ++i) buttons[i].onClick = buttonActions[i];
+}

@@ -1,0 +1,38 @@
+#include "shell/pending_handlers.h"
+
+// Stubs: each does nothing until its routine is built (see the header).
+
+void (*promptYes)();
+static void (*promptReshow)();
+
+void HandleLeftButtonDown(int x, int y) {}
+void HandleDragMove(int x, int y) {}
+void HandleKeyDown(int virtualKey, int shift, int ctrl) {}
+void HandleMouseWheel(int delta) {}
+void DrawReplayTitle() {}
+void ShowInfoScreen() {}
+void DrawHelpPage(int page) {}
+void ShowTeleporterScreen() {}
+void DrawLevelGrid() {}
+void ShowScoreboard() {}
+void DrawScoreboardView(int view) {}
+void ShowAboutDialog() {}
+void ClampReplaySettings() {}
+void UpdateTeleporterState() {}
+void DrawTeleporter() {}
+void ShowPartFoundPopup() {}
+void AnnounceTeleporterPart() {}
+void ReplayBestSolution() {}
+void QuitReplay() {}
+
+// Keeps the routines so that the close handler can tell the quit prompt; shows nothing yet.
+void ShowPrompt(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)())
+{
+    promptYes = yes;
+    promptReshow = reshow;
+}
+
+void ReshowPrompt()
+{
+    if (promptReshow) promptReshow();
+}

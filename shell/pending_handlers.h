@@ -1,0 +1,55 @@
+#pragma once
+// Routines of the screens, input and dialogs that the window procedure, the menu and the screen
+// redraws reach but that are not built yet. Each is a named stub in pending_handlers.cpp that
+// does nothing visible; whoever builds the routine moves it to its own file and deletes the stub.
+
+#include <cstdint>
+
+// Input: a left-button press at a client point (prompts, board, screens, button scan), a pointer
+// move while dragging (client point), a key going down, a wheel turn (signed, 120 per notch).
+void HandleLeftButtonDown(int x, int y);
+void HandleDragMove(int x, int y);
+void HandleKeyDown(int virtualKey, int shift, int ctrl);
+void HandleMouseWheel(int delta);
+
+// The replay panel's title over the board (replay screen).
+void DrawReplayTitle();
+
+// The info screen, a help page (`page` 1 is the first) and the teleporter's clue screen, drawn
+// over a screen that ResetScreen has just prepared.
+void ShowInfoScreen();
+void DrawHelpPage(int page);
+void ShowTeleporterScreen();
+
+// The level overview page that `screen` names.
+void DrawLevelGrid();
+
+// The scoreboard's frame, and one of its five views (screen type 8..12).
+void ShowScoreboard();
+void DrawScoreboardView(int view);
+
+// The About dialog, modal over the main window.
+void ShowAboutDialog();
+
+// Replay delay and fast forward brought into range and the repeat intervals of the replay and
+// undo buttons derived from them. At start-up after the settings are read.
+void ClampReplaySettings();
+
+// The teleporter state recomputed after the board's cell size, its picture beside the board, and
+// its part-found box shown again.
+void UpdateTeleporterState();
+void DrawTeleporter();
+void ShowPartFoundPopup();
+void AnnounceTeleporterPart();
+
+// The replay panel's preloading of the stored best solution as the redo part, and its return to
+// the main panel.
+void ReplayBestSolution();
+void QuitReplay();
+
+// The in-window prompt: shows `text` with YES running `yes`; `reshow` asks again after a redraw.
+// promptYes is the YES action of the prompt last shown (null before the first), which the close
+// handler compares with the quit routine.
+void ShowPrompt(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)());
+void ReshowPrompt();
+extern void (*promptYes)();

@@ -1,0 +1,34 @@
+#include "platform/window/window.h"
+#include "render/buttons.h"
+#include "engine/upcalls.h"
+#include "games/players.h"
+#include "render/palette.h"
+#include "render/render_hooks.h"
+#include "render/back_buffer.h"
+#include "render/view_areas.h"
+#include "shell/screens.h"
+
+namespace {
+
+// The main panel's buttons and the replay panel's: every screen shows the ones not hidden.
+constexpr int kLastPanelButton = BtnExit;
+constexpr int kFirstReplayButton = BtnReplayPanel;
+constexpr int kLastReplayButton = BtnCounterMinus1000;
+
+}  // namespace
+
+void ClearScreen()
+{
+    WinInvalidate(nullptr);
+    CvFillRect(backBuffer, windowArea, GetPaletteBrush(PalBlack));
+    for (int i = 0; i <= kLastPanelButton; ++i) DrawButton(i);
+    for (int i = kFirstReplayButton; i <= kLastReplayButton; ++i) DrawButton(i);
+    if (!GetBlackBackground()) CvFillRect(backBuffer, boardArea, GetPaletteBrush(PalDarkGrey));
+    DrawPlayerName();
+}
+
+void ResetScreen()
+{
+    ClearScreen();
+    UpDrawMoveStatus();
+}
