@@ -49,7 +49,7 @@ void AppendGame(GameItem** list, int* count, const char* fileName, const char* t
     ++*count;
 }
 
-// The title of the plug-in `fileName` when it is a game, else null. The current game's library is
+// The title of the loaded plug-in `module` when it is a game, else null. The current game's library is
 // already loaded and its record already changed by loading (copied maps, default picture), so the
 // record it was checked with at load stands for it.
 const char* GetPluginTitle(LibModule* module)
