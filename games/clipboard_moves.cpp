@@ -130,10 +130,10 @@ void ReplayFromStart(CopyText* text, int32_t target)
 
 }  // namespace
 
-void CopyMovesToClipboard()
+char* BuildMovesText(size_t* size)
 {
     if (movePosition >= moveEnd || IsEngineWaiting())
-        return;
+        return nullptr;
     int32_t position = movePosition;
     int32_t moves = moveCount;
     int32_t end = moveEnd;
@@ -143,14 +143,24 @@ void CopyMovesToClipboard()
     text.from = position;
     ReplayFromStart(&text, end);
     text.bytes[text.length] = '\0';
-    ClipboardSetText(text.bytes, text.length + 1);
-    std::free(text.bytes);
+    *size = text.length + 1;
 
     // Back to exactly the remembered list position: barrier clicks before the first move count.
     ReplayFromStart(nullptr, position);
     if (moves <= 0)
         moveCount = moves;
     moveEnd = end;
+    return text.bytes;
+}
+
+void CopyMovesToClipboard()
+{
+    size_t size = 0;
+    char* text = BuildMovesText(&size);
+    if (!text)
+        return;
+    ClipboardSetText(text, size);
+    std::free(text);
     CallQuitReplay();
     UpDrawMoveStatus();
 }
