@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "engine/error_box.h"
-#include "games/game_data.h"
 #include "engine/move_list.h"
 #include "engine/upcalls.h"
+#include "games/game_data.h"
 
 static LevelSource lastSource;
 
