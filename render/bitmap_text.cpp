@@ -53,6 +53,11 @@ void LoadFontBitmaps()
     font16High = LoadFont(ResFont16High);
 }
 
+const CvMono* GetDigitFontBitmap()
+{
+    return digitFont.bits;
+}
+
 // The glyph sizes grow with the size argument; beyond this they would only leave the surface.
 constexpr int maxTextSize = 255;
 

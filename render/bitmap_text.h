@@ -8,12 +8,18 @@
 
 #include <cstdint>
 
+struct CvMono;
+
 // Scratch text for prompts, messages and centred texts; valid until the next drawing call.
 constexpr int textBufferSize = 1024;
 extern char textBuffer[textBufferSize];
 
 // Decodes the six font resources. At start-up; until then text draws nothing.
 void LoadFontBitmaps();
+
+// The 3 x 5 digit font (slot k is the digit k), for pictures that copy a digit as it stands. Null
+// before LoadFontBitmaps.
+const CvMono* GetDigitFontBitmap();
 
 // Draws the NUL-terminated `text` with the top-left of its first glyph box at (x, y) pixels, in
 // the colour value `color` (0x00BBGGRR), at font size `size`; a line end goes back to x and adds

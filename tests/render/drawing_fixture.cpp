@@ -4,6 +4,7 @@
 
 #include "engine/upcalls.h"
 #include "render/back_buffer.h"
+#include "render/buttons.h"
 #include "render/palette.h"
 #include "render/render_hooks.h"
 #include "render/startup.h"
@@ -42,6 +43,7 @@ void StartDrawingForTest(int clientWidth, int clientHeight)
     else
         ResizeBackBuffer(clientWidth, clientHeight);
     CreateNormalPieceBrush(GetNormalColor());
+    InitButtonTable();
     CvSetWindowOrigin(backBuffer, 0, 0);
     CvResetClip(backBuffer);
     CvFillRect(backBuffer, {0, 0, clientWidth, clientHeight}, brushes[PalBlack]);
