@@ -140,13 +140,8 @@ void ClearBestSolution()
     }
     FileClose(file);
     // Records the game does not count may still hold solutions; the file goes only with the last.
-    if (!AnyScoreRecordHeld()) {
-        int32_t total = totalScore;
-        uint8_t solved = solvedCount;
+    if (!AnyScoreRecordHeld())
         OpenScoreFile(ScoreFileDelete);
-        totalScore = total;
-        solvedCount = solved;
-    }
     UpSetButtonState(ButtonAllSolved, ButtonHidden);
     UpSetButtonState(ButtonReplayBest, ButtonDisabled);
     UpDrawMoveStatus();

@@ -48,7 +48,7 @@ void AcceptTypedName(Dialog* dialog)
     // One byte more than a name may have, so that a longer one is seen and refused.
     char name[kPlayerNameSize];
     DlgGetItemText(dialog, IdName, name, sizeof name);
-    if (std::strcmp(name, edition->player.placeholder) != 0 && name[0] == '\0') {
+    if (name[0] == '\0') {
         TakeNextNumber(dialog);
         return;
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/level_state.h"
 #include "engine/move_list.h"
@@ -121,6 +123,20 @@ TEST_F(ScoreFileTest, ListsOfAForeignFileWithGapsSurviveAStore)
     EXPECT_EQ(StoredList(file, 1), two);
     EXPECT_EQ(StoredList(file, 0), ShortSolutionInternal());
     EXPECT_EQ(ReplayStored(1), 1);
+}
+
+TEST_F(ScoreFileTest, StoringWritesANewFileInsteadOfIntoTheOldOne)
+{
+    // A reader of the old file keeps reading the old content whole: the new content went to
+    // another file that took the old one's name, so a crash in between leaves one or the other.
+    Bytes old = BuildIndexedFile({{1, 3, 12, LongSolutionInternal()}, {2, 1, 9, ShortSolutionInternal()}});
+    WriteFile(kFile, old);
+    std::ifstream reader(kFile, std::ios::binary);
+    PlayShortSolution();
+    ASSERT_EQ(SaveBestSolution(), 1);
+    Bytes seen((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seen, old);
+    EXPECT_EQ(ReadFile(kFile).size(), old.size() + ShortSolutionInternal().size());
 }
 
 TEST_F(ScoreFileTest, ClearingARecordWithoutAListKeepsTheOtherLists)
