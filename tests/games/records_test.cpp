@@ -201,4 +201,22 @@ TEST_F(WriteBackTest, ATableOutsideEverySectionIsNotWritten)
     UnmapLowMemory(block, 64 * 1024);
 }
 
+// Past a section's bytes in the file the section is zero-filled in memory only: the file has no
+// place for the table there, and the bytes at that offset belong to something else.
+TEST_F(RecordsTest, ATableInZeroFilledDataIsNotWritten)
+{
+    CopyGamePlugin("game_tail.dll");
+    ListGames();
+    LoadGame(&gameList[0]);
+    std::vector<uint8_t> original = ReadWholeFile("game_tail.dll");
+    gameData->recordMoves.get()[0] = 120;
+    recordsDirty = 1;
+
+    CloseCurrentGame();
+
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0], "Failed to save changes to records!");
+    EXPECT_EQ(ReadWholeFile("game_tail.dll"), original);
+}
+
 }  // namespace

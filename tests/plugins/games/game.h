@@ -1,7 +1,9 @@
 /* A small game record for the game-list tests. Before including, define TITLE and VERSION; LEVELS
    (default 1), RECORD_MOVES (default 5), SCORE_FACTOR (default 1), PREFIX (default TITLE),
    STATS (a statistics-file name; default none), PICTURE_WIDTH, PICTURE_HEIGHT and PICTURE (the
-   title picture's codes; default none) are optional. Every level is the same two cells. */
+   title picture's codes; default none) and MOVES_UNINITIALISED (the record move counts in
+   zero-filled data that the file does not hold) are optional. Every level is the same two
+   cells. */
 
 typedef unsigned char u8;
 typedef unsigned short u16;
@@ -62,6 +64,14 @@ _Static_assert(sizeof(GameData) == 0x74, "record size");
 #define PICTURE_FIELD 0
 #endif
 
+#ifdef MOVES_UNINITIALISED
+/* Far enough into the zero-filled data to lie past the section's bytes in the file. */
+static u16 uninitialisedMoves[1024 + LEVELS];
+#define MOVES_FIELD (uninitialisedMoves + 1024)
+#else
+#define MOVES_FIELD data.recordMoves
+#endif
+
 static struct {
     GameData record;
     GameLevel levels[LEVELS];
@@ -79,7 +89,7 @@ static struct {
         .title = data.title,
         .filePrefix = data.prefix,
         .levelCount = LEVELS,
-        .recordMoves = data.recordMoves,
+        .recordMoves = MOVES_FIELD,
         .scoreFactor = SCORE_FACTOR,
         .titlePicWidth = PICTURE_WIDTH,
         .titlePicHeight = PICTURE_HEIGHT,
