@@ -168,8 +168,6 @@ void BM_SeekBackFromTheEndOf60000Steps(benchmark::State& state)
     std::mt19937 rng(3);
     for (auto _ : state) {
         state.PauseTiming();
-        // Back at the end with every snapshot counted, as after the steps were made.
-        snapshotCount = counted;
         SeekMoveList(end);
         int32_t target = positions[rng() % positions.size()];
         state.ResumeTiming();

@@ -83,7 +83,7 @@ void SeekMoveList(int32_t target)
     target = std::clamp(target, 0, std::max(moveEnd, movePosition));
     int32_t k = 0;
     if (UpScreen() == ScreenMain) {
-        DropSnapshotsBeyond(target);
+        LowerSnapshotCount(target);
         k = snapshotCount;
     } else {
         while (k < snapshotCount && snapshots[k].movePosition <= target)

@@ -1,5 +1,6 @@
 #include "engine/move_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,8 +66,30 @@ void TakeSnapshot()
 
 void DropSnapshotsBeyond(int32_t position)
 {
+    for (int32_t i = 0; i < snapshotsAllocated; ++i) {
+        if (snapshots[i].movePosition <= position)
+            continue;
+        // Taken on a list that the new bytes replace: never to be restored or counted again.
+        std::free(snapshots[i].layers);
+        snapshots[i].layers = nullptr;
+        snapshotCount = std::min(snapshotCount, i);
+    }
+}
+
+void LowerSnapshotCount(int32_t position)
+{
     while (snapshotCount > 0 && snapshots[snapshotCount - 1].movePosition > position)
         --snapshotCount;
+}
+
+void RecountSnapshot()
+{
+    int32_t k = stepCount / SnapshotInterval;
+    if (k <= 0 || stepCount % SnapshotInterval != 0 || snapshotCount != k - 1 || k > snapshotsAllocated)
+        return;
+    const Snapshot& entry = snapshots[k - 1];
+    if (entry.layers && entry.cells == cellCount && entry.movePosition == movePosition)
+        snapshotCount = k;
 }
 
 void RestoreSnapshot(int index)

@@ -22,9 +22,18 @@ void ResetMoveList();
 void TakeSnapshot();
 
 // Forgets every snapshot taken beyond `position`: called before new bytes are recorded there,
-// since the bytes after it no longer describe the states those snapshots hold. The entries stay
-// allocated.
+// since the bytes after it no longer describe the states those snapshots hold. Their layer
+// copies are released; the entries stay for reuse.
 void DropSnapshotsBeyond(int32_t position);
+
+// Stops counting the snapshots taken beyond `position` (a seek back on the main screen); they
+// stay valid for the list and count again when a replay passes them.
+void LowerSnapshotCount(int32_t position);
+
+// Counts the next snapshot again when a replayed step (which takes none) arrives where it was
+// taken: called on a step that makes stepCount a multiple of 512, before anything of it is
+// recorded.
+void RecountSnapshot();
 
 // Restores the board and the counters from snapshot `index` (< snapshotsAllocated) without
 // drawing: layers, move counts, moveCount, lastMovedPiece and selectedPiece, stepCount,

@@ -323,6 +323,8 @@ int StepSelectedPiece(int direction, int mode)
         DropSnapshotsBeyond(movePosition);
         if (stepCount % SnapshotInterval == 0)
             TakeSnapshot();
+    } else {
+        RecountSnapshot();
     }
     EnsureMoveListRoom();
     RecordStep(direction, mode);

@@ -159,6 +159,10 @@ TEST(History, SeekPastASnapshotLowersTheCountOnlyOnTheMainScreen)
         UndoLastStep();
         EXPECT_EQ(stepCount, 1021);
         EXPECT_EQ(BoardRows(), KeptUnsolvedBoard({"20 40.31"}));
+        // Replayed again, the list passes the snapshot, which counts again.
+        while (movePosition < moveEnd)
+            ReplayStepForwardSilent();
+        EXPECT_EQ(snapshotCount, 2);
     }
 }
 
