@@ -9,9 +9,12 @@
 #include "games/game_list.h"
 #include "platform/window/message_box.h"
 #include "platform/window/messages.h"
+#include "render/back_buffer.h"
+#include "render/view_areas.h"
 #include "shell/main_loop.h"
 #include "shell/screens.h"
 #include "shell/startup.h"
+#include "shell/window_proc.h"
 #include "play_folder.h"
 
 namespace {
@@ -30,6 +33,32 @@ int ReportBox(const char* text, const char* caption, MsgBoxKind)
     MsgBoxSetHook(ReportBox);
     StartProgram(ShowNormal);
     std::fprintf(stderr, "screen %d, game %s\n", int(screen), currentGame->title);
+    WinMessage close{};
+    close.kind = WinMsgClose;
+    WinPostMessage(&close);
+    RunMessageLoop();
+}
+
+void SendSize(int width, int height)
+{
+    WinMessage size{};
+    size.kind = WinMsgSize;
+    size.width = width;
+    size.height = height;
+    MainWindowProc(&size);
+}
+
+// A new client size lays the window out again at its scale; the same size again (a move of the
+// window) rebuilds nothing, so a mark in the back buffer survives it.
+[[noreturn]] void ResizeThenClose()
+{
+    StartProgram(ShowNormal);
+    SendSize(1280, 960);
+    std::fprintf(stderr, "scale %d, buffer %d x %d\n", int(windowScale), CvWidth(backBuffer),
+                 CvHeight(backBuffer));
+    CvSetPixel(backBuffer, 0, 959, 0x123456);
+    SendSize(1280, 960);
+    std::fprintf(stderr, "mark %s\n", CvGetPixel(backBuffer, 0, 959) == 0x123456 ? "kept" : "lost");
     WinMessage close{};
     close.kind = WinMsgClose;
     WinPostMessage(&close);
@@ -86,6 +115,13 @@ TEST_F(StartupTest, AMalformedWindowPositionGivesTheDefaultSize)
         EXPECT_EXIT(StartThenClose(), ::testing::ExitedWithCode(0), "game QUORVEN\n$");
         EXPECT_TRUE(HasLine(ReadLines("zovaz.ini"), "window pos=0,-?[0-9]+,-?[0-9]+,640,480"));
     }
+}
+
+TEST_F(StartupTest, ANewClientSizeIsLaidOutAndAMoveIsNot)
+{
+    CopySamplePlugin();
+    EXPECT_EXIT(ResizeThenClose(), ::testing::ExitedWithCode(0),
+                "scale 2, buffer 1280 x 960\nmark kept\n$");
 }
 
 TEST_F(StartupTest, NoValidPluginEndsWithMinusOneAndWritesNothing)
