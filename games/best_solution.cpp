@@ -34,7 +34,7 @@ LevelScoreRecord& CurrentRecord()
 
 void AnnounceFirstSolve()
 {
-    CallAnnounceTeleporterPart();
+    PlayerFilesAnnounceTeleporterPart();
     ++solvedCount;
     if (solvedCount == gameData->levelCount)
         UpSetButtonState(ButtonAllSolved, ButtonEnabled);

@@ -161,7 +161,7 @@ void CopyMovesToClipboard()
         return;
     ClipboardSetText(text, size);
     std::free(text);
-    CallQuitReplay();
+    PlayerFilesQuitReplay();
     UpDrawMoveStatus();
 }
 

@@ -70,7 +70,7 @@ void ShowMilestoneMessage()
     char text[kMilestoneTextSize];
     FormatMilestoneText(text, sizeof text);
     int s = UpDisplayScale();
-    CallDrawTextCentered(GetDesignOriginX() + kTextX * s, GetDesignOriginY() + kTextY * s, text,
+    PlayerFilesDrawTextCentered(PlayerFilesDesignOriginX() + kTextX * s, PlayerFilesDesignOriginY() + kTextY * s, text,
                          kTextSize, kTextColor, false);
 }
 

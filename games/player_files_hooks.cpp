@@ -2,7 +2,7 @@
 
 PlayerFilesHooks playerFilesHooks;
 
-void CallDrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceColor,
+void PlayerFilesDrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceColor,
                       const char* text, int textSize, int textColor)
 {
     if (playerFilesHooks.drawLabelBox)
@@ -10,44 +10,44 @@ void CallDrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int fa
                                       textColor);
 }
 
-void CallDrawTextCentered(int x, int y, const char* text, int size, int colorIndex,
+void PlayerFilesDrawTextCentered(int x, int y, const char* text, int size, int colorIndex,
                           bool scalePosition)
 {
     if (playerFilesHooks.drawTextCentered)
         playerFilesHooks.drawTextCentered(x, y, text, size, colorIndex, scalePosition);
 }
 
-int GetClientWidth()
+int PlayerFilesClientWidth()
 {
     return playerFilesHooks.clientWidth ? playerFilesHooks.clientWidth() : 640;
 }
 
-int GetDesignOriginX()
+int PlayerFilesDesignOriginX()
 {
     return playerFilesHooks.designOriginX ? playerFilesHooks.designOriginX() : 0;
 }
 
-int GetDesignOriginY()
+int PlayerFilesDesignOriginY()
 {
     return playerFilesHooks.designOriginY ? playerFilesHooks.designOriginY() : 0;
 }
 
-void CallAnnounceTeleporterPart()
+void PlayerFilesAnnounceTeleporterPart()
 {
     if (playerFilesHooks.announceTeleporterPart) playerFilesHooks.announceTeleporterPart();
 }
 
-void CallUpdateTeleporterState()
+void PlayerFilesUpdateTeleporterState()
 {
     if (playerFilesHooks.updateTeleporterState) playerFilesHooks.updateTeleporterState();
 }
 
-void CallReplayBestSolution()
+void PlayerFilesReplayBestSolution()
 {
     if (playerFilesHooks.replayBestSolution) playerFilesHooks.replayBestSolution();
 }
 
-void CallQuitReplay()
+void PlayerFilesQuitReplay()
 {
     if (playerFilesHooks.quitReplay) playerFilesHooks.quitReplay();
 }

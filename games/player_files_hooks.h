@@ -32,18 +32,19 @@ struct PlayerFilesHooks {
 // The table; zero-initialised.
 extern PlayerFilesHooks playerFilesHooks;
 
-// Calls into the table that fall back to the defaults when a slot is empty.
-void CallDrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceColor,
+// Calls into the table that fall back to the defaults when a slot is empty; named apart from
+// the rendering's own calls of the same routines.
+void PlayerFilesDrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceColor,
                       const char* text, int textSize, int textColor);
-void CallDrawTextCentered(int x, int y, const char* text, int size, int colorIndex,
+void PlayerFilesDrawTextCentered(int x, int y, const char* text, int size, int colorIndex,
                           bool scalePosition);
-int GetClientWidth();
-int GetDesignOriginX();
-int GetDesignOriginY();
-void CallAnnounceTeleporterPart();
-void CallUpdateTeleporterState();
-void CallReplayBestSolution();
-void CallQuitReplay();
+int PlayerFilesClientWidth();
+int PlayerFilesDesignOriginX();
+int PlayerFilesDesignOriginY();
+void PlayerFilesAnnounceTeleporterPart();
+void PlayerFilesUpdateTeleporterState();
+void PlayerFilesReplayBestSolution();
+void PlayerFilesQuitReplay();
 
 // Buttons the player files show, hide, enable and disable.
 constexpr int ButtonLoadBoard = 7;

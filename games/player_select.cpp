@@ -35,10 +35,10 @@ void SelectListedPlayer(const PlayerEntry& entry)
     bool saved = OpenSavedBoardFile(levelIndex, SavedBoardExists);
     UpSetButtonState(ButtonLoadBoard, saved ? ButtonEnabled : ButtonDisabled);
     UpSetButtonState(ButtonReplayBest, record.moves != 0 ? ButtonEnabled : ButtonDisabled);
-    CallUpdateTeleporterState();
+    PlayerFilesUpdateTeleporterState();
     if (moveCount == -1 && record.moves != 0) {
-        CallReplayBestSolution();
-        CallQuitReplay();
+        PlayerFilesReplayBestSolution();
+        PlayerFilesQuitReplay();
     }
 }
 
@@ -53,7 +53,7 @@ void SelectPlaceholder()
     DrawPlayerName();
     UpSetButtonState(ButtonLoadBoard, ButtonDisabled);
     UpSetButtonState(ButtonReplayBest, ButtonDisabled);
-    CallUpdateTeleporterState();
+    PlayerFilesUpdateTeleporterState();
 }
 
 }  // namespace

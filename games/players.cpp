@@ -130,7 +130,7 @@ void DrawPlayerName()
     else
         std::snprintf(text, sizeof text, "%s", playerName);
     int s = UpDisplayScale();
-    int w = GetClientWidth();
-    CallDrawLabelBox(w - 135 * s, 60 * s, 130 * s, 21 * s, -1, 6, 4, text, 1, 8);
+    int w = PlayerFilesClientWidth();
+    PlayerFilesDrawLabelBox(w - 135 * s, 60 * s, 130 * s, 21 * s, -1, 6, 4, text, 1, 8);
     UpInvalidateRect(w - 135 * s, 60 * s, w, 81 * s);
 }
