@@ -11,6 +11,7 @@
 #include "engine/level_state.h"
 #include "engine/step.h"
 #include "games/plugin_check.h"
+#include "platform/loader/library.h"
 #include "render/back_buffer.h"
 #include "render/cell_geometry.h"
 #include "render/grid.h"
@@ -20,16 +21,24 @@
 
 namespace {
 
-const GameData* LoadSampleGame()
-{
-    static GameData* record = nullptr;
-    if (!record) {
+// The sample game, loaded once and released when the program ends.
+struct SampleGame {
+    LibModule* module = nullptr;
+    GameData* record = nullptr;
+    SampleGame()
+    {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(ZOVAZ_PLAY_DIR);
-        LoadGamePlugin("quorven.dll", &record);
+        module = LoadGamePlugin("quorven.dll", &record);
         std::filesystem::current_path(previous);
     }
-    return record;
+    ~SampleGame() { LibRelease(module); }
+};
+
+const GameData* LoadSampleGame()
+{
+    static SampleGame sample;
+    return sample.module ? sample.record : nullptr;
 }
 
 // The areas of a client of 640s x 480s, the back buffer of that size and the sample level

@@ -14,6 +14,7 @@
 #include "engine/upcalls.h"
 #include "games/plugin_check.h"
 #include "golden.h"
+#include "platform/loader/library.h"
 #include "render/back_buffer.h"
 #include "render/block_letters.h"
 #include "render/cell_geometry.h"
@@ -39,16 +40,24 @@ uint32_t PixelAt(int x, int y)
     return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
 }
 
-const GameData* LoadSampleGame()
-{
-    static GameData* record = nullptr;
-    if (!record) {
+// The sample game, loaded once and released when the program ends.
+struct SampleGame {
+    LibModule* module = nullptr;
+    GameData* record = nullptr;
+    SampleGame()
+    {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(ZOVAZ_PLAY_DIR);
-        LoadGamePlugin("quorven.dll", &record);
+        module = LoadGamePlugin("quorven.dll", &record);
         std::filesystem::current_path(previous);
     }
-    return record;
+    ~SampleGame() { LibRelease(module); }
+};
+
+const GameData* LoadSampleGame()
+{
+    static SampleGame sample;
+    return sample.module ? sample.record : nullptr;
 }
 
 TEST(BlockLetters, TheSampleTitlePictureAtScaleTwo)
