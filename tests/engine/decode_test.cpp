@@ -121,14 +121,19 @@ TEST(Decode, LegacyLevelListNamesLevelsByNumber)
 TEST(Decode, WithoutFullResetKeepsTheListAndItsEnd)
 {
     LoadLevel(KeepUnsolved({"40.31 20 20 20"}));
-    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    selectedPiece = 0x31;
+    for (int i = 0; i < 512; ++i)
+        ASSERT_TRUE(StepAgain(i % 2 ? DirLeft : DirRight));
+    ASSERT_EQ(snapshotCount, 1);
+    ASSERT_TRUE(StepAgain(DirRight));
     ASSERT_TRUE(StepAgain(DirRight));
     std::vector<uint8_t> list = RecordedMoves();
     uint8_t* block = moveList;
     RedecodeLevel();
     EXPECT_EQ(moveList, block);
     EXPECT_EQ(std::vector<uint8_t>(moveList, moveList + list.size()), list);
-    EXPECT_EQ(moveEnd, 3);
+    EXPECT_EQ(moveEnd, 515);
+    EXPECT_EQ(snapshotCount, 1);
     EXPECT_EQ(movePosition, 0);
     EXPECT_EQ(moveCount, -1);
     EXPECT_EQ(stepCount, 0);

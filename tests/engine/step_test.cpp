@@ -198,6 +198,21 @@ TEST(Step, ShownReplayWithoutHeldButtonIgnoresReleases)
     EXPECT_EQ(record.Count("end drag"), 0);
 }
 
+TEST(Step, HeldButtonWhosePointerLeftStopsThePacing)
+{
+    // A shown step of a held replay button: the slide waits for the button and stops waiting
+    // once the pointer has left it.
+    LoadLevel(KeepUnsolved({"40.31 20$ 20$ 20$ 20"}));
+    UpcallRecorder record;
+    upcalls.isButtonHeld = [] { return 1; };
+    upcalls.heldButtonPointerOutside = [] { return 1; };
+    repeatInterval = 50;
+    ASSERT_TRUE(StepPiece(0x31, DirRight, ShownReplay));
+    EXPECT_EQ(CodeAt(4, 0), 0x40);
+    EXPECT_EQ(record.Count("wait 0"), 1);
+    EXPECT_EQ(repeatInterval, 0u);
+}
+
 TEST(Step, SilentModesDrawAndSoundNothing)
 {
     for (int mode : {SilentLoad, SilentReplay}) {
