@@ -101,6 +101,9 @@ void SaveBoard()
 
 void LoadBoard()
 {
+    // A step suspended in its slides owns the board until it returns.
+    if (IsEngineWaiting())
+        return;
     FileHandle* file = nullptr;
     if (!OpenSavedBoardFile(levelIndex, SavedBoardRead, &file)) {
         ReportLoadFailure();

@@ -28,5 +28,6 @@ int OpenSavedBoardFile(int level, int mode, FileHandle** file = nullptr);
 void SaveBoard();
 
 // LOAD BOARD: the level afresh, then the saved moves performed; what was performed is the whole
-// list (nothing to redo). A board that cannot be read says so and disables LOAD BOARD.
+// list (nothing to redo). A board that cannot be read says so and disables LOAD BOARD. Nothing
+// while the engine waits.
 void LoadBoard();
