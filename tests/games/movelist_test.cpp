@@ -90,7 +90,7 @@ TEST_F(MoveListTest, SavedBoardSizeFollowsTheLegacyModeAndTheEscape)
         ASSERT_EQ(file.size(), c.size);
         Bytes list = c.escape ? LongSolutionLegacy() : ShortSolutionLegacy();
         EXPECT_EQ(Bytes(file.begin(), file.begin() + long(list.size())), list);
-        EXPECT_EQ(buttonStates[7], 0);
+        EXPECT_EQ(filesSeen.buttons[7], 0);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(MoveListTest, LoadBoardRestoresTheSavedPositionWithNothingToRedo)
     EXPECT_EQ(Recorded(), list);
     EXPECT_EQ(moveEnd, movePosition);
     EXPECT_EQ(moveCount, 2);
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(filesSeen.messages.empty());
 
     // The piece that moved last before the save continues its move.
     ASSERT_TRUE(Step(0x31, DirRight));
@@ -129,8 +129,8 @@ TEST_F(MoveListTest, MissingSavedBoardSaysSoAndLeavesTheLevel)
 {
     ASSERT_TRUE(Step(0x31, DirRight));
     LoadBoard();
-    EXPECT_EQ(shownMessages, (std::vector<std::string>{"Error loading saved board"}));
-    EXPECT_EQ(buttonStates[7], 1);
+    EXPECT_EQ(filesSeen.messages, (std::vector<std::string>{"Error loading saved board"}));
+    EXPECT_EQ(filesSeen.buttons[7], 1);
     EXPECT_EQ(movePosition, 2);
 }
 
@@ -163,7 +163,7 @@ TEST_F(MoveListTest, StoredListsStopWhereTheyGoWrong)
         int result = ApplyMoveList(c.list.data(), c.list.size(), "saved board", Legacy, 0);
         teleporterState = 0;
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(shownMessages, c.message ? std::vector<std::string>{c.message}
+        EXPECT_EQ(filesSeen.messages, c.message ? std::vector<std::string>{c.message}
                                            : std::vector<std::string>{});
         EXPECT_EQ(movePosition, c.position);
     }
@@ -211,7 +211,7 @@ TEST_F(MoveListTest, PasteOfThreeEntriesPerformsThem)
         Paste(text);
         EXPECT_EQ(Recorded(), (Bytes{0x31, 1, 1, 0, 0xFD, 5, 3, 0x32, 1, 1})) << text;
         EXPECT_EQ(moveEnd, movePosition);
-        EXPECT_TRUE(shownMessages.empty());
+        EXPECT_TRUE(filesSeen.messages.empty());
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(MoveListTest, PasteThatBeginsBadlyDoesNothing)
         Paste(text);
         EXPECT_EQ(movePosition, 2) << text;
         EXPECT_EQ(moveEnd, 3) << text;
-        EXPECT_TRUE(shownMessages.empty()) << text;
+        EXPECT_TRUE(filesSeen.messages.empty()) << text;
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(MoveListTest, PasteThatGoesBadKeepsTheGoodMovesAndSaysSo)
     Paste("0 1 RR\n0 2 R\n9 9 L");
     EXPECT_EQ(Recorded(), (Bytes{0x31, 1, 1, 0xD2, 1}));
     EXPECT_EQ(moveEnd, movePosition);
-    EXPECT_EQ(shownMessages, (std::vector<std::string>{"Invalid move detected in clipboard"}));
+    EXPECT_EQ(filesSeen.messages, (std::vector<std::string>{"Invalid move detected in clipboard"}));
 }
 
 }  // namespace

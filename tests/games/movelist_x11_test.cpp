@@ -69,7 +69,7 @@ TEST_F(MoveListX11Test, CopiedMovesPasteBackToTheSamePosition)
     PasteMovesFromClipboard();
     EXPECT_EQ(PiecePositions(), end);
     EXPECT_EQ(Recorded(), list);
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(filesSeen.messages.empty());
 }
 
 }  // namespace

@@ -92,11 +92,11 @@ TEST_F(PlayersTest, TypedNamesAreCheckedInOrder)
 TEST_F(PlayersTest, RefusedNamesKeepTheDialogOpenUntilANameIsAccepted)
 {
     NameThePlaceholder({"New Player", "_x", "Zed"});
-    EXPECT_EQ(shownMessages, (std::vector<std::string>{"Invalid player name.",
+    EXPECT_EQ(filesSeen.messages, (std::vector<std::string>{"Invalid player name.",
                                                        "Player contains invalid characters."}));
     EXPECT_STREQ(playerName, "Zed");
     EXPECT_EQ(playerNumber, 0);
-    EXPECT_EQ(drawnTexts, (std::vector<std::string>{"label 505 60 130 21 Zed"}));
+    EXPECT_EQ(filesSeen.drawings, (std::vector<std::string>{"label 505 60 130 21 Zed"}));
 }
 
 TEST_F(PlayersTest, AnEmptyFieldTakesTheNextFreeNumber)
@@ -106,12 +106,12 @@ TEST_F(PlayersTest, AnEmptyFieldTakesTheNextFreeNumber)
     NameThePlaceholder({""});
     EXPECT_STREQ(playerName, "3");
     EXPECT_EQ(playerNumber, 3);
-    EXPECT_EQ(drawnTexts, (std::vector<std::string>{"label 505 60 130 21 PLAYER 3"}));
+    EXPECT_EQ(filesSeen.drawings, (std::vector<std::string>{"label 505 60 130 21 PLAYER 3"}));
 
     std::remove("zz1.tlm");
     NameThePlaceholder({nullptr});
     EXPECT_STREQ(playerName, "1");
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(filesSeen.messages.empty());
 }
 
 TEST_F(PlayersTest, AllDigitNamesAreNumberedWithinTheDigitLimit)
@@ -205,28 +205,28 @@ TEST_F(PlayersTest, SelectingAPlayerLoadsItsScoresAndButtons)
     EXPECT_EQ(solvedCount, 1);
     EXPECT_EQ(bestMovesRef, 1);
     EXPECT_EQ(bestStepsRef, 9);
-    EXPECT_EQ(buttonStates[7], 0);
-    EXPECT_EQ(buttonStates[11], 0);
+    EXPECT_EQ(filesSeen.buttons[7], 0);
+    EXPECT_EQ(filesSeen.buttons[11], 0);
     EXPECT_EQ(replays, 1);  // the untouched level gets its best solution ahead
 
-    drawnTexts.clear();
+    filesSeen.drawings.clear();
     SelectPlayer(1);
     EXPECT_STREQ(playerName, "New Player");
     EXPECT_EQ(solvedCount, 0);
     EXPECT_EQ(scoreHeader.levelScores[0].moves, 0);
     EXPECT_EQ(bestMovesRef, 0);
-    EXPECT_EQ(buttonStates[7], 1);
-    EXPECT_EQ(buttonStates[11], 1);
-    EXPECT_EQ(drawnTexts, (std::vector<std::string>{"label 505 60 130 21 New Player"}));
+    EXPECT_EQ(filesSeen.buttons[7], 1);
+    EXPECT_EQ(filesSeen.buttons[11], 1);
+    EXPECT_EQ(filesSeen.drawings, (std::vector<std::string>{"label 505 60 130 21 New Player"}));
 
     // The placeholder again changes nothing but the stored best moves.
-    drawnTexts.clear();
-    buttonStates[7] = -1;
+    filesSeen.drawings.clear();
+    filesSeen.buttons[7] = -1;
     bestMovesRef = 5;
     SelectPlayer(1);
     EXPECT_EQ(bestMovesRef, 0);
-    EXPECT_TRUE(drawnTexts.empty());
-    EXPECT_EQ(buttonStates[7], -1);
+    EXPECT_TRUE(filesSeen.drawings.empty());
+    EXPECT_EQ(filesSeen.buttons[7], -1);
     FreePlayerList();
 }
 

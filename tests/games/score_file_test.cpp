@@ -27,7 +27,7 @@ Bytes Slice(const Bytes& file, uint32_t offset, uint32_t length)
 
 Bytes StoredList(const Bytes& file, int level)
 {
-    RecordFields record = ReadRecord(file, level);
+    RecordFields record = ReadScoreRecord(file, level);
     return Slice(file, record.offset, record.length);
 }
 
@@ -60,19 +60,19 @@ TEST_F(ScoreFileTest, FirstSolveCreatesAnIndexedFileWithTheListEndingInTheSolved
     Bytes file = ReadFile(kFile);
     ASSERT_EQ(file.size(), 580 + LongSolutionInternal().size());
     EXPECT_EQ(Slice(file, 0, 4), (Bytes{0xFF, 'T', 'L', 'M'}));
-    RecordFields record = ReadRecord(file, 0);
+    RecordFields record = ReadScoreRecord(file, 0);
     EXPECT_EQ(record.moves, 3);
     EXPECT_EQ(record.steps, 12);
     EXPECT_EQ(record.offset, 580u);
     EXPECT_EQ(StoredList(file, 0), LongSolutionInternal());
     EXPECT_EQ(solvedCount, 1);
     EXPECT_EQ(totalScore, 997);
-    EXPECT_EQ(buttonStates[11], 0);  // REPLAY BEST
-    EXPECT_EQ(playedSounds, (std::vector<std::string>{"zovaz12.wav"}));  // 3 moves, record 2
+    EXPECT_EQ(filesSeen.buttons[11], 0);  // REPLAY BEST
+    EXPECT_EQ(filesSeen.sounds, (std::vector<std::string>{"zovaz12.wav"}));  // 3 moves, record 2
 
     EXPECT_EQ(ReplayStored(0), 1);
     EXPECT_EQ(Recorded(), LongSolutionInternal());
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(filesSeen.messages.empty());
 }
 
 TEST_F(ScoreFileTest, BetterSolutionMovesLaterListsDownAndGoesLast)
@@ -88,14 +88,14 @@ TEST_F(ScoreFileTest, BetterSolutionMovesLaterListsDownAndGoesLast)
     ASSERT_EQ(SaveBestSolution(), 1);
 
     Bytes file = ReadFile(kFile);
-    EXPECT_EQ(ReadRecord(file, 4).offset, 580u);
-    EXPECT_EQ(ReadRecord(file, 0).offset, 580u + fiveList.size());
-    EXPECT_EQ(ReadRecord(file, 2).offset, 580u + fiveList.size() + oneList.size());
+    EXPECT_EQ(ReadScoreRecord(file, 4).offset, 580u);
+    EXPECT_EQ(ReadScoreRecord(file, 0).offset, 580u + fiveList.size());
+    EXPECT_EQ(ReadScoreRecord(file, 2).offset, 580u + fiveList.size() + oneList.size());
     EXPECT_EQ(file.size(), 580u + fiveList.size() + oneList.size() + ShortSolutionInternal().size());
     EXPECT_EQ(StoredList(file, 4), fiveList);
     EXPECT_EQ(StoredList(file, 0), oneList);
     EXPECT_EQ(StoredList(file, 2), ShortSolutionInternal());
-    EXPECT_EQ(ReadRecord(file, 2).moves, 1);
+    EXPECT_EQ(ReadScoreRecord(file, 2).moves, 1);
     EXPECT_EQ(solvedCount, 3);
 
     EXPECT_EQ(ReplayStored(4), 1);
@@ -113,7 +113,7 @@ TEST_F(ScoreFileTest, ListsOfAForeignFileWithGapsSurviveAStore)
     uint32_t offset = uint32_t(file.size());
     Bytes two = ShortSolutionInternal();
     file.insert(file.end(), two.begin(), two.end());
-    PutRecord(file, 1, {1, 9, offset, uint32_t(two.size())});
+    PutScoreRecord(file, 1, {1, 9, offset, uint32_t(two.size())});
     WriteFile(kFile, file);
 
     EnterLevel(0);
@@ -143,7 +143,7 @@ TEST_F(ScoreFileTest, ClearingARecordWithoutAListKeepsTheOtherLists)
 {
     Bytes file = BuildIndexedFile({{0, 3, 12, LongSolutionInternal()},
                                    {1, 1, 9, ShortSolutionInternal()}});
-    PutRecord(file, 2, {4, 20, 0, 0});  // moves but no stored list
+    PutScoreRecord(file, 2, {4, 20, 0, 0});  // moves but no stored list
     WriteFile(kFile, file);
     EnterLevel(2);
     FileClose(OpenScoreFile(ScoreFileRead));
@@ -153,7 +153,7 @@ TEST_F(ScoreFileTest, ClearingARecordWithoutAListKeepsTheOtherLists)
     ASSERT_EQ(after.size(), file.size());
     EXPECT_EQ(StoredList(after, 0), LongSolutionInternal());
     EXPECT_EQ(StoredList(after, 1), ShortSolutionInternal());
-    EXPECT_EQ(ReadRecord(after, 2).moves, 0);
+    EXPECT_EQ(ReadScoreRecord(after, 2).moves, 0);
     EXPECT_EQ(solvedCount, 2);
 }
 
@@ -164,13 +164,13 @@ TEST_F(ScoreFileTest, ClearingCutsTheListOutAndDeletesTheFileWithTheLastSolution
     EnterLevel(0);
     FileClose(OpenScoreFile(ScoreFileRead));
     AskClearBestSolution();
-    ASSERT_EQ(prompts, (std::vector<std::string>{"Delete BEST SOLUTION\n\nfor level 1 from disk? @1,21"}));
+    ASSERT_EQ(filesSeen.prompts, (std::vector<std::string>{"Delete BEST SOLUTION\n\nfor level 1 from disk? @1,21"}));
     ClearBestSolution();
     Bytes file = ReadFile(kFile);
     EXPECT_EQ(file.size(), 580u + ShortSolutionInternal().size());
     EXPECT_EQ(StoredList(file, 5), ShortSolutionInternal());
-    EXPECT_EQ(buttonStates[11], 1);
-    EXPECT_EQ(buttonStates[47], 2);
+    EXPECT_EQ(filesSeen.buttons[11], 1);
+    EXPECT_EQ(filesSeen.buttons[47], 2);
 
     EnterLevel(5);
     FileClose(OpenScoreFile(ScoreFileRead));
@@ -188,7 +188,7 @@ TEST_F(ScoreFileTest, RecordsBeyondTheLevelCountKeepTheFile)
     ClearBestSolution();
     ASSERT_TRUE(Exists(kFile));
     Bytes file = ReadFile(kFile);
-    EXPECT_EQ(ReadRecord(file, 20).moves, 3);
+    EXPECT_EQ(ReadScoreRecord(file, 20).moves, 3);
     EXPECT_EQ(StoredList(file, 20), LongSolutionInternal());
 }
 
@@ -209,21 +209,21 @@ TEST_F(ScoreFileTest, DamagedFilesLoadAndClearingTheLevelRepairsThem)
         // Level 1's list is the last in the file.
         Bytes file = BuildIndexedFile({{1, 1, 9, ShortSolutionInternal()},
                                        {0, 3, 12, LongSolutionInternal()}});
-        RecordFields record = ReadRecord(file, 0);
+        RecordFields record = ReadScoreRecord(file, 0);
         record.offset = c.offset ? c.offset : record.offset;
         record.length = c.length ? c.length : record.length;
-        PutRecord(file, 0, record);
+        PutScoreRecord(file, 0, record);
         file.resize(file.size() - c.cut);
         WriteFile(kFile, file);
         UseGame({});
         EXPECT_EQ(LoadBestSolution(0), 0);
-        EXPECT_EQ(shownMessages, (std::vector<std::string>{"Error reading solution from scorefile"}));
+        EXPECT_EQ(filesSeen.messages, (std::vector<std::string>{"Error reading solution from scorefile"}));
         EXPECT_EQ(movePosition, 0);
         ClearBestSolution();
         Bytes repaired = ReadFile(kFile);
-        EXPECT_EQ(ReadRecord(repaired, 0).moves, 0);
-        EXPECT_EQ(ReadRecord(repaired, 0).offset, 0u);
-        EXPECT_EQ(ReadRecord(repaired, 0).length, 0u);
+        EXPECT_EQ(ReadScoreRecord(repaired, 0).moves, 0);
+        EXPECT_EQ(ReadScoreRecord(repaired, 0).offset, 0u);
+        EXPECT_EQ(ReadScoreRecord(repaired, 0).length, 0u);
         EXPECT_EQ(repaired.size(), 580u + ShortSolutionInternal().size());
         EXPECT_EQ(ReplayStored(1), 1);
     }
@@ -251,7 +251,7 @@ TEST_F(ScoreFileTest, FilesWithNeitherLayoutAreRefusedAndKept)
         EXPECT_EQ(SaveBestSolution(), 0);
         EXPECT_EQ(ReadFile(kFile), file);
         ClearBestSolution();
-        EXPECT_EQ(shownMessages.back(), "Error writing to score file");
+        EXPECT_EQ(filesSeen.messages.back(), "Error writing to score file");
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(ScoreFileTest, AListTooLongForALegacyBlockKeepsTheOldSolution)
     moveCount = 2;
     stepCount = 32000;
     EXPECT_EQ(SaveBestSolution(), 1);
-    EXPECT_EQ(shownMessages, (std::vector<std::string>{
+    EXPECT_EQ(filesSeen.messages, (std::vector<std::string>{
                                  "You exceeded the 32000 byte limit\nfrom DOS tolms, I can't write your\n"
                                  "solution to the score file, but you\ncan save it with SAVE BOARD"}));
     EXPECT_EQ(ReadFile(kFile), file);
@@ -362,26 +362,26 @@ TEST_F(ScoreFileTest, CrossingTheThresholdShowsTheMilestoneInsteadOfTheSound)
     WriteFile(kFile, BuildIndexedFile({{1, 3, 12, LongSolutionInternal()}}));
     PlayShortSolution();
     ASSERT_EQ(SaveBestSolution(), 1);
-    EXPECT_EQ(buttonStates[48], 0);
-    EXPECT_EQ(buttonStates[49], 0);
-    EXPECT_EQ(playedSounds, (std::vector<std::string>{"zovaz13.wav"}));
-    ASSERT_EQ(drawnTexts.size(), 1u);
-    EXPECT_EQ(drawnTexts[0].rfind("centred 251 196 ", 0), 0u) << drawnTexts[0];
-    EXPECT_NE(drawnTexts[0].find("zz"), std::string::npos);
-    EXPECT_NE(drawnTexts[0].find("alice"), std::string::npos);
+    EXPECT_EQ(filesSeen.buttons[48], 0);
+    EXPECT_EQ(filesSeen.buttons[49], 0);
+    EXPECT_EQ(filesSeen.sounds, (std::vector<std::string>{"zovaz13.wav"}));
+    ASSERT_EQ(filesSeen.drawings.size(), 1u);
+    EXPECT_EQ(filesSeen.drawings[0].rfind("centred 251 196 ", 0), 0u) << filesSeen.drawings[0];
+    EXPECT_NE(filesSeen.drawings[0].find("zz"), std::string::npos);
+    EXPECT_NE(filesSeen.drawings[0].find("alice"), std::string::npos);
 
     // Already above the threshold: a better solution only sounds.
-    playedSounds.clear();
-    buttonStates[48] = -1;
+    filesSeen.sounds.clear();
+    filesSeen.buttons[48] = -1;
     EnterLevel(1);
     PlayShortSolution();
     ASSERT_EQ(SaveBestSolution(), 1);
-    EXPECT_EQ(buttonStates[48], -1);
-    EXPECT_EQ(playedSounds, (std::vector<std::string>{"zovaz13.wav"}));  // at the record, total rose
+    EXPECT_EQ(filesSeen.buttons[48], -1);
+    EXPECT_EQ(filesSeen.sounds, (std::vector<std::string>{"zovaz13.wav"}));  // at the record, total rose
 
     CloseMilestoneMessage();
-    EXPECT_EQ(buttonStates[48], 2);
-    EXPECT_EQ(buttonStates[49], 2);
+    EXPECT_EQ(filesSeen.buttons[48], 2);
+    EXPECT_EQ(filesSeen.buttons[49], 2);
 }
 
 TEST_F(ScoreFileTest, APluginThresholdTextNamesOnlyThePlayer)

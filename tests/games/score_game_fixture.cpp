@@ -23,11 +23,7 @@
 #include "platform/loader/low_memory.h"
 #include "platform/window/message_box.h"
 
-std::vector<std::string> shownMessages;
-std::vector<std::string> playedSounds;
-std::vector<std::string> drawnTexts;
-std::vector<std::string> prompts;
-int buttonStates[52];
+FilesSeen filesSeen;
 
 namespace {
 
@@ -43,19 +39,19 @@ uint32_t memory;
 
 int RecordMessage(const char* text, const char*, MsgBoxKind kind)
 {
-    shownMessages.emplace_back(text);
+    filesSeen.messages.emplace_back(text);
     return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
 }
 
 void RecordButton(int button, int state)
 {
     if (button >= 0 && button < 52)
-        buttonStates[button] = state;
+        filesSeen.buttons[button] = state;
 }
 
 void RecordWave(const char* name)
 {
-    playedSounds.emplace_back(name);
+    filesSeen.sounds.emplace_back(name);
 }
 
 int SoundIsOn()
@@ -67,19 +63,19 @@ void RecordLabel(int x, int y, int w, int h, int, int, int, const char* text, in
 {
     std::ostringstream out;
     out << "label " << x << ' ' << y << ' ' << w << ' ' << h << ' ' << (text ? text : "");
-    drawnTexts.push_back(out.str());
+    filesSeen.drawings.push_back(out.str());
 }
 
 void RecordCentred(int x, int y, const char* text, int, int, bool)
 {
     std::ostringstream out;
     out << "centred " << x << ' ' << y << ' ' << text;
-    drawnTexts.push_back(out.str());
+    filesSeen.drawings.push_back(out.str());
 }
 
 void RecordPrompt(const char* text, int size, int top, void (*)(), void (*)())
 {
-    prompts.push_back(std::string(text) + " @" + std::to_string(size) + "," + std::to_string(top));
+    filesSeen.prompts.push_back(std::string(text) + " @" + std::to_string(size) + "," + std::to_string(top));
 }
 
 char* At(uint32_t offset)
@@ -194,11 +190,11 @@ void PlayerFilesTest::UseGame(const GameOptions& options, const Rows& rows, int 
     solvedCount = 0;
     SetPlayer("alice");
     EnterLevel(level);
-    shownMessages.clear();
-    playedSounds.clear();
-    drawnTexts.clear();
-    prompts.clear();
-    std::fill(std::begin(buttonStates), std::end(buttonStates), -1);
+    filesSeen.messages.clear();
+    filesSeen.sounds.clear();
+    filesSeen.drawings.clear();
+    filesSeen.prompts.clear();
+    std::fill(std::begin(filesSeen.buttons), std::end(filesSeen.buttons), -1);
 }
 
 void PlayerFilesTest::EnterLevel(int level)
@@ -249,14 +245,14 @@ void PlayerFilesTest::PlayLongSolution()
     ASSERT_TRUE(levelSolved);
     ASSERT_EQ(moveCount, 3);
     ASSERT_EQ(stepCount, 12);
-    playedSounds.clear();
+    filesSeen.sounds.clear();
 }
 
 void PlayerFilesTest::PlayShortSolution()
 {
     ASSERT_TRUE(Step(0x21, DirRight, 9));
     ASSERT_TRUE(levelSolved);
-    playedSounds.clear();
+    filesSeen.sounds.clear();
 }
 
 Bytes PlayerFilesTest::Recorded()
@@ -309,14 +305,14 @@ static uint32_t GetLittle(const Bytes& bytes, size_t at, int size)
     return value;
 }
 
-RecordFields ReadRecord(const Bytes& file, int level)
+RecordFields ReadScoreRecord(const Bytes& file, int level)
 {
     size_t at = 4 + 12 * size_t(level);
     return {uint16_t(GetLittle(file, at, 2)), uint16_t(GetLittle(file, at + 2, 2)),
             GetLittle(file, at + 4, 4), GetLittle(file, at + 8, 4)};
 }
 
-void PutRecord(Bytes& file, int level, const RecordFields& record)
+void PutScoreRecord(Bytes& file, int level, const RecordFields& record)
 {
     size_t at = 4 + 12 * size_t(level);
     PutLittle(file, at, record.moves, 2);
@@ -331,7 +327,7 @@ Bytes BuildIndexedFile(const std::vector<StoredSolution>& solutions)
     PutLittle(file, 0, kScoreFileMagic, 4);
     for (const StoredSolution& s : solutions) {
         uint32_t offset = s.list.empty() ? 0 : uint32_t(file.size());
-        PutRecord(file, s.level, {s.moves, s.steps, offset, uint32_t(s.list.size())});
+        PutScoreRecord(file, s.level, {s.moves, s.steps, offset, uint32_t(s.list.size())});
         file.insert(file.end(), s.list.begin(), s.list.end());
     }
     return file;

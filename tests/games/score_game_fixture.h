@@ -64,11 +64,14 @@ public:
 };
 
 // What the player files did through the upward tables since the last UseGame.
-extern std::vector<std::string> shownMessages;
-extern std::vector<std::string> playedSounds;   // file names
-extern std::vector<std::string> drawnTexts;     // "label x y w h text" and "centred x y text"
-extern std::vector<std::string> prompts;
-extern int buttonStates[52];                    // -1 until set
+struct FilesSeen {
+    std::vector<std::string> messages;  // texts of message boxes
+    std::vector<std::string> sounds;    // wave file names
+    std::vector<std::string> drawings;  // "label x y w h text" and "centred x y text"
+    std::vector<std::string> prompts;   // "text @size,top"
+    int buttons[52];                    // states; -1 until set
+};
+extern FilesSeen filesSeen;
 
 // An indexed score file written field by field: records in level order, lists in `order`.
 struct StoredSolution {
@@ -84,8 +87,8 @@ struct RecordFields {
     uint16_t moves, steps;
     uint32_t offset, length;
 };
-RecordFields ReadRecord(const Bytes& file, int level);
-void PutRecord(Bytes& file, int level, const RecordFields& record);
+RecordFields ReadScoreRecord(const Bytes& file, int level);
+void PutScoreRecord(Bytes& file, int level, const RecordFields& record);
 
 // The lists of the long and short solutions of StandardLevelRows in the internal and the legacy
 // layouts.
