@@ -18,6 +18,7 @@
 #include "render/back_buffer.h"
 #include "render/block_letters.h"
 #include "render/cell_geometry.h"
+#include "render/element_painters.h"
 #include "render/grid.h"
 #include "render/palette.h"
 #include "render/render_hooks.h"
@@ -143,6 +144,28 @@ TEST(Thumbnails, CaptionCutToTheCellWidth)
     std::string longName(300, 'A');
     EXPECT_EQ(FormatThumbnailCaption(longName.c_str(), 0, 6000, caption), 63);
     EXPECT_EQ(std::strlen(caption), 63u);
+}
+
+// A keystone is a standard cell joined to its own piece, then its floor square, then the ankh.
+TEST(Keystones, DrawnAsAJoinedStandardCellWithTheAnkh)
+{
+    StartDrawingForTest(640, 480);
+    SetCellGeometry(20);
+    const uint8_t pieces[4] = {0x31, 0x31, 0x31, 0x31};
+    const uint8_t floors[4] = {'!', 0, 0, 0};
+    const uint8_t keystone[4] = {0x50, 0x49, 0x46, 0x45};
+    DrawCellGrid(keystone, pieces, floors, 0, 0, 2, 2, 0);
+    const uint8_t standard[4] = {0x4A, 0x49, 0x46, 0x45};
+    DrawCellGrid(standard, pieces, floors, 100, 0, 2, 2, 0);
+    DrawAnkh(100, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(PixelAt(x, y), PixelAt(x + 100, y)) << x << "," << y;
+    // Without a piece layer the keystone stands alone: a block cell with its strips.
+    CvFillRect(backBuffer, {0, 0, 40, 40}, brushes[PalDarkGrey]);
+    DrawCellGrid(keystone, nullptr, nullptr, 0, 0, 1, 1, 0);
+    EXPECT_EQ(PixelAt(18, 10), palette[PalBlack]);
+    EXPECT_EQ(PixelAt(4, 8), palette[PalDarkGrey]);  // the ankh's crossbar
 }
 
 // Pieces with their move counts on a grid of raw layers, drawn on the main screen.
