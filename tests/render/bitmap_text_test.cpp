@@ -11,6 +11,7 @@
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/palette.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -152,6 +153,22 @@ TEST(DrawBitmapText, TallGlyphsStartOnePixelPerSizeHigher)
         EXPECT_LT(top, 20) << "the accent reaches above the normal glyph box, size " << size;
         EXPECT_LT(bottom, 20 + 8 * size) << "size " << size;
     }
+}
+
+TEST(DrawBitmapText, OnlyTheEditionWithTheExtraLettersMapsThemOntoTheExtraSlots)
+{
+    // This edition's small font ends with the glyph of code 255 in slot 158, the first extra slot
+    // of the code-page-1250 fonts: the mapped letter shows it, the unmapped one the letter 64 lower.
+    StartDrawingForTest(640, 480);
+    const Edition* previous = edition;
+    static Edition extraLetters = editionEnglish;
+    extraLetters.extraLetters = true;
+    edition = &extraLetters;
+    EXPECT_TRUE(SamePicture([] { DrawBitmapText("\x8A", 10, 10, white, 0, 0); },
+                            [] { DrawBitmapText("\xFF", 10, 10, white, 0, 0); }));
+    edition = previous;
+    EXPECT_TRUE(SamePicture([] { DrawBitmapText("\x8A", 10, 10, white, 0, 0); },
+                            [] { DrawBitmapText("J", 10, 10, white, 0, 0); }));
 }
 
 TEST(DrawBitmapText, LineEndsGoBackToTheStartAndDownByTheLineStep)
