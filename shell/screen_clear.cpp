@@ -1,10 +1,10 @@
-#include "platform/window/window.h"
-#include "render/buttons.h"
-#include "engine/upcalls.h"
 #include "games/players.h"
+#include "platform/window/window.h"
+#include "render/back_buffer.h"
+#include "render/buttons.h"
+#include "render/main_view.h"
 #include "render/palette.h"
 #include "render/render_hooks.h"
-#include "render/back_buffer.h"
 #include "render/view_areas.h"
 #include "shell/screens.h"
 
@@ -30,5 +30,6 @@ void ClearScreen()
 void ResetScreen()
 {
     ClearScreen();
-    UpDrawMoveStatus();
+    DrawLevelTitle();
+    DrawMoveStatus();
 }

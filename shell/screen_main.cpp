@@ -1,5 +1,5 @@
 #include "render/cell_geometry.h"
-#include "engine/upcalls.h"
+#include "render/main_view.h"
 #include "shell/pending_handlers.h"
 #include "shell/screens.h"
 
@@ -7,7 +7,7 @@ void RedrawMainScreen()
 {
     ResetScreen();
     ComputeCellSize();
-    UpRedrawBoardArea(0);
+    RedrawBoardArea(0);
 }
 
 void RedrawReplayScreen()
