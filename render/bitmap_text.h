@@ -2,9 +2,10 @@
 // Text drawn glyph by glyph from the program's bitmap fonts, in any colour, leaving every pixel
 // that is not ink as it was; and the shared buffer that texts are formatted into right before use.
 //
-// Sizes: -1 the 3 x 5 digits (never scaled, 4 pixels per character); 0 the 6 x 10 small font (6 x 10
-// on the main and replay screens, 6s x 10s elsewhere); n >= 1 glyphs of 8n x 8n pixels (codes from
-// 128 from the tall sets: 8n x 9n, starting n pixels higher). Smaller sizes draw nothing.
+// Sizes: -1 the 3 x 5 digits (never scaled, 4 pixels per character); 0 the 6 x 10 small font
+// (6 x 10 on the main and replay screens, 6s x 10s elsewhere); n >= 1 glyphs of 8n x 8n pixels
+// (codes from 128 from the tall sets: 8n x 9n, starting n pixels higher). Smaller sizes draw
+// nothing.
 
 #include <cstdint>
 

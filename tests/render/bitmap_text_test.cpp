@@ -28,7 +28,7 @@ void ClearTo(uint32_t color)
     CvFillRect(backBuffer, {0, 0, CvWidth(backBuffer), CvHeight(backBuffer)}, CvSolidBrush(color));
 }
 
-// Draws with `draw`, then with `expected` on a cleared buffer, and tells whether both pictures match.
+// Draws with `draw`, then with `expected` on a cleared buffer: true when both pictures match.
 template <typename Draw, typename Expected>
 bool SamePicture(Draw draw, Expected expected)
 {
@@ -158,7 +158,8 @@ TEST(DrawBitmapText, TallGlyphsStartOnePixelPerSizeHigher)
 TEST(DrawBitmapText, OnlyTheEditionWithTheExtraLettersMapsThemOntoTheExtraSlots)
 {
     // This edition's small font ends with the glyph of code 255 in slot 158, the first extra slot
-    // of the code-page-1250 fonts: the mapped letter shows it, the unmapped one the letter 64 lower.
+    // of the code-page-1250 fonts: the mapped letter shows it, the unmapped one the letter 64
+    // codes lower.
     StartDrawingForTest(640, 480);
     const Edition* previous = edition;
     static Edition extraLetters = editionEnglish;

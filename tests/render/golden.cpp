@@ -309,7 +309,8 @@ bool WritePng(const std::string& path, const PngPicture& picture)
 bool ReadPng(const std::string& path, PngPicture* picture)
 {
     std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     if (file.size() < 8 || memcmp(file.data(), pngSignature, 8) != 0)
         return false;
     std::vector<uint8_t> z;
@@ -366,7 +367,8 @@ PngPicture TakePicture(const CvSurface* surface)
     picture.pixels.resize(size_t(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            picture.pixels[size_t(y) * picture.width + x] = pixels[size_t(y) * stride + x] & 0xFFFFFF;
+            picture.pixels[size_t(y) * picture.width + x] =
+                pixels[size_t(y) * stride + x] & 0xFFFFFF;
     return picture;
 }
 

@@ -288,7 +288,8 @@ TEST(DrawLevelTitle, ClearsBothStripsAndDrawsTheLevelBox)
     DrawLevelTitle();
     ExpectGoldenArea({496, 26, 640, 52}, "level_title_strips");
     EXPECT_EQ(CvGetPixel(backBuffer, 4, statusArea.top), palette[PalDarkRed]);
-    EXPECT_EQ(CvGetPixel(backBuffer, statusArea.left - 5, statusArea.top + 31), palette[PalDarkRed]);
+    EXPECT_EQ(CvGetPixel(backBuffer, statusArea.left - 5, statusArea.top + 31),
+              palette[PalDarkRed]);
     EXPECT_EQ(CvGetPixel(backBuffer, statusArea.left - 4, statusArea.top), palette[PalOrange]);
     levelIndex = 5;  // beyond the game's levels: no name, no crash
     DrawLevelTitle();

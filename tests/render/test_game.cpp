@@ -58,7 +58,8 @@ const GameData* MakeTestGame(const std::vector<std::string>& levelNames)
 }
 
 void SetBoardFromRows(const std::vector<std::string>& elements,
-                      const std::vector<std::string>& pieces, const std::vector<std::string>& floors)
+                      const std::vector<std::string>& pieces,
+                      const std::vector<std::string>& floors)
 {
     int height = int(elements.size());
     int width = height ? int(elements[0].size() / 2) : 0;

@@ -13,4 +13,5 @@ const GameData* MakeTestGame(const std::vector<std::string>& levelNames);
 // Sizes the current board to the rows given and fills its layers: element codes and piece ids as
 // two hexadecimal digits per cell, floor codes as one character per cell ('.' plain). Marks are 0.
 void SetBoardFromRows(const std::vector<std::string>& elements,
-                      const std::vector<std::string>& pieces, const std::vector<std::string>& floors);
+                      const std::vector<std::string>& pieces,
+                      const std::vector<std::string>& floors);
