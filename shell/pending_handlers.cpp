@@ -5,15 +5,10 @@
 void (*promptYes)();
 static void (*promptReshow)();
 
-void HandleLeftButtonDown(int x, int y) {}
-void HandleDragMove(int x, int y) {}
-void HandleKeyDown(int virtualKey, int shift, int ctrl) {}
-void HandleMouseWheel(int delta) {}
 void DrawReplayTitle() {}
 void ShowInfoScreen() {}
 void DrawHelpPage(int page) {}
 void ShowTeleporterScreen() {}
-void DrawLevelGrid() {}
 void ShowScoreboard() {}
 void DrawScoreboardView(int view) {}
 void ShowAboutDialog() {}

@@ -1,0 +1,86 @@
+#include "input_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/level_state.h"
+#include "games/game_load.h"
+#include "games/score_file.h"
+#include "games/score_header.h"
+#include "platform/files/files.h"
+#include "platform/files/ticks.h"
+#include "platform/window/message_box.h"
+#include "render/buttons.h"
+#include "render/cell_geometry.h"
+#include "render/view_areas.h"
+#include "shell/drag.h"
+#include "shell/level_select.h"
+#include "shell/screens.h"
+#include "shell/startup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folder;
+std::vector<std::string> messages;
+
+int KeepBox(const char* text, const char*, MsgBoxKind)
+{
+    messages.push_back(text);
+    return MsgBoxOk;
+}
+
+void RemoveFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+}  // namespace
+
+void StartShellGame()
+{
+    if (!folder.empty()) return;
+    std::string pattern = (fs::temp_directory_path() / "zovaz-input-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    std::atexit(RemoveFolder);
+    fs::current_path(folder);
+    fs::copy_file(fs::path(ZOVAZ_TEST_PLUGIN_DIR) / "shell_game.dll", "shell_game.dll");
+    std::ofstream("zovaz.ini") << "[wintlm]\nSHELLTEST player=Tester\n";
+    MsgBoxSetHook(KeepBox);
+    StartProgram(ShowNormal);
+    ASSERT_EQ(screen, ScreenTitle);
+}
+
+void EnterLevel(int index)
+{
+    TickSetHooks(nullptr, nullptr);
+    for (int box : {BtnPromptBox, BtnYes, BtnNo, BtnMilestone, BtnMilestoneOk, BtnPartFound})
+        buttons[box].state = Hidden;
+    EndDrag();
+    if (FileHandle* file = OpenScoreFile(ScoreFileDelete)) FileClose(file);
+    scoreHeader = {};
+    screen = ScreenMain;
+    SelectLevel(index);
+    messages.clear();
+}
+
+int CellCentreX(int col)
+{
+    return boardOriginX * windowScale + col * cellSize + cellSize / 2;
+}
+
+int CellCentreY(int row)
+{
+    return boardOriginY * windowScale + row * cellSize + cellSize / 2;
+}
+
+const std::vector<std::string>& ShownMessages()
+{
+    return messages;
+}
