@@ -9,6 +9,7 @@
 #include "games/game_list.h"
 #include "platform/window/message_box.h"
 #include "platform/window/messages.h"
+#include "platform/window/test_driver.h"
 #include "render/back_buffer.h"
 #include "render/view_areas.h"
 #include "shell/main_loop.h"
@@ -59,6 +60,33 @@ void SendSize(int width, int height)
     CvSetPixel(backBuffer, 0, 959, 0x123456);
     SendSize(1280, 960);
     std::fprintf(stderr, "mark %s\n", CvGetPixel(backBuffer, 0, 959) == 0x123456 ? "kept" : "lost");
+    WinMessage close{};
+    close.kind = WinMsgClose;
+    WinPostMessage(&close);
+    RunMessageLoop();
+}
+
+void DispatchWaitingMessages()
+{
+    WinMessage message{};
+    while (WinPeekMessage(&message)) WinDispatchMessage(&message);
+}
+
+// A plug-in added while the program runs is listed when the window menu opens next (a right
+// click), in title order, and choosing it there switches to it.
+[[noreturn]] void AddGameThenChooseIt()
+{
+    StartProgram(ShowNormal);
+    std::fprintf(stderr, "game %s\n", currentGame->title);
+    std::filesystem::copy_file(std::string(ZOVAZ_TEST_PLUGIN_DIR) + "/game_charlie.dll",
+                               "game_charlie.dll");
+    TestProcessEvents(300);
+    TestChooseNextMenuCommand(3);  // Alpha, bravo & co, Charlie
+    WinMessage rightClick{};
+    rightClick.kind = WinMsgContextMenu;
+    MainWindowProc(&rightClick);
+    DispatchWaitingMessages();
+    std::fprintf(stderr, "game %s, screen %d\n", currentGame->title, int(screen));
     WinMessage close{};
     close.kind = WinMsgClose;
     WinPostMessage(&close);
@@ -122,6 +150,15 @@ TEST_F(StartupTest, ANewClientSizeIsLaidOutAndAMoveIsNot)
     CopySamplePlugin();
     EXPECT_EXIT(ResizeThenClose(), ::testing::ExitedWithCode(0),
                 "scale 2, buffer 1280 x 960\nmark kept\n$");
+}
+
+TEST_F(StartupTest, TheWindowMenuListsAGameAddedMeanwhileAndSwitchesToIt)
+{
+    CopyTestPlugin("game_alpha.dll");
+    CopyTestPlugin("game_bravo.dll");
+    EXPECT_EXIT(AddGameThenChooseIt(), ::testing::ExitedWithCode(0),
+                "game Alpha\n.*game Charlie, screen 2\n$");
+    EXPECT_TRUE(HasLine(ReadLines("zovaz.ini"), "last game=game_charlie"));
 }
 
 TEST_F(StartupTest, NoValidPluginEndsWithMinusOneAndWritesNothing)
