@@ -162,6 +162,11 @@ static void DrawTextBytes(const char* text, int length, int x, int y, uint32_t c
     }
 }
 
+int ScaleTextSize(int size)
+{
+    return size == -1 ? size : size * windowScale;
+}
+
 void DrawBitmapText(const char* text, int x, int y, uint32_t color, int size, int lineStep)
 {
     if (text)
@@ -182,7 +187,7 @@ void DrawTextCentered(int x, int y, const char* text, int size, int colorIndex, 
     memmove(textBuffer, text, length);
     textBuffer[length] = '\n';
     textBuffer[length + 1] = '\0';
-    size *= s;
+    size = ScaleTextSize(size);
     const char* line = textBuffer;
     while (*line) {
         const char* end = strchr(line, '\n');

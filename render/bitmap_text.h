@@ -28,8 +28,12 @@ const CvMono* GetDigitFontBitmap();
 // background colour white. Null text draws nothing.
 void DrawBitmapText(const char* text, int x, int y, uint32_t color, int size, int lineStep);
 
-// Draws each line of `text` centred on x, its first line's top at y, at font size size * s in
-// palette colour colorIndex, lines 10 * size * s pixels apart. With scalePosition, x and y are
-// design units and are multiplied by s first. The text goes through textBuffer (so it may be
+// A size as the centred text and the text items draw it at the display scale: the size times s,
+// except the digits (-1), which are never scaled (multiplied, they would name no font at all).
+int ScaleTextSize(int size);
+
+// Draws each line of `text` centred on x, its first line's top at y, at font size size * s
+// (ScaleTextSize) in palette colour colorIndex, lines 10 * size * s pixels apart. With
+// scalePosition, x and y are design units and are multiplied by s first. The text goes through textBuffer (so it may be
 // textBuffer itself); beyond 1022 bytes it is cut.
 void DrawTextCentered(int x, int y, const char* text, int size, int colorIndex, bool scalePosition);

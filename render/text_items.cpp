@@ -110,7 +110,7 @@ void DrawTextItems(const ScreenText* items, int32_t count)
         if (item.x < 0)
             DrawTextCentered(-item.x, item.y, text, item.size, item.color, true);
         else
-            DrawBitmapText(text, item.x * s, item.y * s, palette[item.color], item.size * s,
-                           10 * s);
+            DrawBitmapText(text, item.x * s, item.y * s, palette[item.color],
+                           ScaleTextSize(item.size), 10 * s);
     }
 }

@@ -132,4 +132,20 @@ TEST(DrawTextItems, CentresOnMinusXOrStartsAtXWithLinesTenScaleUnitsApart)
     EXPECT_TRUE(TakePicture(backBuffer).pixels == drawn.pixels);
 }
 
+TEST(DrawTextItems, DigitItemsStayThreeByFiveAtEveryScale)
+{
+    // Multiplied by the scale, size -1 would name no font and the digits would vanish.
+    StartDrawingForTest(1280, 960);
+    ScreenText items[] = {{10, 10, PalWhite, -1, {}, 49}};  // "ZOVAZ %i COMPETITION"
+    DrawTextItems(items, 1);
+    PngPicture drawn = TakePicture(backBuffer);
+    CvFillRect(backBuffer, {0, 0, 1280, 960}, brushes[PalBlack]);
+    DrawBitmapText(FormatTextItem(49), 20, 20, palette[PalWhite], -1, 20);
+    EXPECT_TRUE(TakePicture(backBuffer).pixels == drawn.pixels);
+    int ink = 0;
+    for (uint32_t pixel : drawn.pixels)
+        ink += pixel != 0;
+    EXPECT_GT(ink, 0);
+}
+
 }  // namespace
