@@ -256,6 +256,25 @@ TEST(RedrawBoardArea, TheTeleporterPictureAndTheAllSolvedIconComeOnlyWithAFullRe
     buttons[BtnAllSolved].state = Hidden;
 }
 
+TEST(RedrawBoardArea, TheTeleporterButtonGetsItsBarAndQuoteMark)
+{
+    for (int s : {1, 2}) {
+        StartDrawingForTest(640 * s, 480 * s);
+        SetBoardFromRows({"20"}, {"20"}, {"."});
+        ButtonRecord& button = buttons[BtnTeleporter];
+        button.width = int16_t(27 * s);
+        button.height = int16_t(26 * s);
+        button.bevel = uint8_t(2 * s);
+        button.x = int16_t(2 * s);
+        button.y = int16_t(2 * s);
+        button.state = Enabled;
+        RedrawBoardArea(0);
+        button.state = Hidden;
+        ExpectGoldenArea({0, 0, 32 * s, 32 * s},
+                         "teleporter_button_scale" + std::to_string(s));
+    }
+}
+
 TEST(RedrawBoardArea, APartialRedrawDrawsOnlyMarkedCells)
 {
     StartDrawingForTest(640, 480);
