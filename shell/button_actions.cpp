@@ -3,6 +3,8 @@
 #include "engine/history.h"
 #include "games/quit.h"
 #include "render/buttons.h"
+#include "shell/level_overview.h"
+#include "shell/level_select.h"
 #include "shell/screens.h"
 
 namespace {
@@ -12,10 +14,14 @@ using ButtonAction = void (*)();
 // Indexed by button. A null slot is a box that never fires, or a button whose screen is not
 // built yet (it cannot be shown before then).
 constexpr ButtonAction buttonActions[buttonCount] = {
-    // 0..4 level steps and the overview: with level selection
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    // 5..7 reset, save and load board: with level selection and saved boards
-    nullptr, nullptr, nullptr,
+    StepLevelBack10,     // 0
+    StepLevelBack1,      // 1
+    ShowLevelGrid,       // 2
+    StepLevelForward1,   // 3
+    StepLevelForward10,  // 4
+    ResetBoard,          // 5
+    // 6, 7 save and load board: with the saved-board buttons
+    nullptr, nullptr,
     UndoLastStep,  // 8
     UndoLastMove,  // 9
     // 10, 11 replay current and best, 12 scoreboard, 13 setup, 14 help, 15 info: with their screens

@@ -5,13 +5,6 @@
 
 #include <cstdint>
 
-// Input: a left-button press at a client point (prompts, board, screens, button scan), a pointer
-// move while dragging (client point), a key going down, a wheel turn (signed, 120 per notch).
-void HandleLeftButtonDown(int x, int y);
-void HandleDragMove(int x, int y);
-void HandleKeyDown(int virtualKey, int shift, int ctrl);
-void HandleMouseWheel(int delta);
-
 // The replay panel's title over the board (replay screen).
 void DrawReplayTitle();
 
@@ -20,9 +13,6 @@ void DrawReplayTitle();
 void ShowInfoScreen();
 void DrawHelpPage(int page);
 void ShowTeleporterScreen();
-
-// The level overview page that `screen` names.
-void DrawLevelGrid();
 
 // The scoreboard's frame, and one of its five views (screen type 8..12).
 void ShowScoreboard();

@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "shell/level_overview.h"
 #include "shell/pending_handlers.h"
 
 ScreenType screen = ScreenTitle;

@@ -9,6 +9,7 @@
 #include "render/buttons.h"
 #include "render/startup.h"
 #include "shell/button_actions.h"
+#include "shell/input_upcalls.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/pending_handlers.h"
@@ -64,6 +65,7 @@ void StartProgram(ShowCommand show)
     FillUpwardTables();
     InitButtonTable();
     InstallButtonActions();
+    InstallInputHandlers();
     ReadIntegerSettings();
     ClampReplaySettings();
     FirstPlacement first = ReadFirstPlacement(show);
