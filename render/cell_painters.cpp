@@ -41,22 +41,22 @@ constexpr int holeCoverFace = -3;
 
 // Outline, face and solid flag by element kind; kinds 0, 2 and 8 never reach DrawPieceCell.
 constexpr PieceLook pieceLooks[16] = {
-    {PalYellow, normalFace, false},  // 0 never drawn here
-    {PalLightCyan, PalTeal, false},  // 1 light-blue barrier
-    {PalYellow, normalFace, false},  // 2 never drawn here
-    {PalLightBlue, PalDarkBlue, false},  // 3 blue barrier
-    {PalYellow, normalFace, false},  // 4 standard piece
-    {PalYellow, normalFace, true},  // 5 standard, solid corners
-    {PalLightGreen, PalDarkGreen, false},  // 6 frame
-    {PalYellow, PalTeal, false},  // 7 eliminator
-    {PalYellow, normalFace, false},  // 8 never drawn here
-    {PalYellow, hoverFace, false},  // 9 hover block
-    {PalLightGreen, PalDarkGreen, false},  // A ankh cell
-    {PalYellow, normalFace, false},  // B horizontal slider
-    {PalYellow, normalFace, false},  // C vertical slider
-    {PalYellow, holeCoverFace, false},  // D hole cover
-    {PalBrown, PalYellow, false},  // E blockade
-    {PalBrown, PalYellow, true},  // F blockade, solid corners
+    {.pen = PalYellow, .brush = normalFace, .solid = false},          // 0 never drawn here
+    {.pen = PalLightCyan, .brush = PalTeal, .solid = false},          // 1 light-blue barrier
+    {.pen = PalYellow, .brush = normalFace, .solid = false},          // 2 never drawn here
+    {.pen = PalLightBlue, .brush = PalDarkBlue, .solid = false},      // 3 blue barrier
+    {.pen = PalYellow, .brush = normalFace, .solid = false},          // 4 standard piece
+    {.pen = PalYellow, .brush = normalFace, .solid = true},           // 5 standard, solid corners
+    {.pen = PalLightGreen, .brush = PalDarkGreen, .solid = false},    // 6 frame
+    {.pen = PalYellow, .brush = PalTeal, .solid = false},             // 7 eliminator
+    {.pen = PalYellow, .brush = normalFace, .solid = false},          // 8 never drawn here
+    {.pen = PalYellow, .brush = hoverFace, .solid = false},           // 9 hover block
+    {.pen = PalLightGreen, .brush = PalDarkGreen, .solid = false},    // A ankh cell
+    {.pen = PalYellow, .brush = normalFace, .solid = false},          // B horizontal slider
+    {.pen = PalYellow, .brush = normalFace, .solid = false},          // C vertical slider
+    {.pen = PalYellow, .brush = holeCoverFace, .solid = false},       // D hole cover
+    {.pen = PalBrown, .brush = PalYellow, .solid = false},            // E blockade
+    {.pen = PalBrown, .brush = PalYellow, .solid = true},             // F blockade, solid corners
 };
 
 const CvBrush& GetFaceBrush(int face)

@@ -203,8 +203,20 @@ void DrawShapeAll(const CvPen& pen, const CvBrush& brush, int32_t x, int32_t y, 
 }  // namespace
 
 const ShapePainter shapePainters[16] = {
-    DrawShapeNone,        DrawShapeLeft,         DrawShapeRight,         DrawShapeLeftRight,
-    DrawShapeUp,          DrawShapeLeftUp,       DrawShapeRightUp,       DrawShapeLeftRightUp,
-    DrawShapeDown,        DrawShapeLeftDown,     DrawShapeRightDown,     DrawShapeLeftRightDown,
-    DrawShapeUpDown,      DrawShapeLeftUpDown,   DrawShapeRightUpDown,   DrawShapeAll,
+    DrawShapeNone,            //  0 no joins: the block cell
+    DrawShapeLeft,            //  1 left
+    DrawShapeRight,           //  2 right
+    DrawShapeLeftRight,       //  3 left, right
+    DrawShapeUp,              //  4 up
+    DrawShapeLeftUp,          //  5 left, up
+    DrawShapeRightUp,         //  6 right, up
+    DrawShapeLeftRightUp,     //  7 left, right, up
+    DrawShapeDown,            //  8 down
+    DrawShapeLeftDown,        //  9 left, down
+    DrawShapeRightDown,       // 10 right, down
+    DrawShapeLeftRightDown,   // 11 left, right, down
+    DrawShapeUpDown,          // 12 up, down
+    DrawShapeLeftUpDown,      // 13 left, up, down
+    DrawShapeRightUpDown,     // 14 right, up, down
+    DrawShapeAll,             // 15 all four
 };
