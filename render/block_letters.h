@@ -14,8 +14,6 @@ extern const BlockLetterPicture infoPicture;        // INFO, 15 x 5
 extern const BlockLetterPicture scoreboardPicture;  // SCOREBOARD, 39 x 5
 extern const BlockLetterPicture congratsPicture;    // CONGRATULATIONS!, 78 x 5
 extern const BlockLetterPicture smileyPicture;      // a smiling face, 9 x 9
-// ZOVAZ, 23 x 5: the title of a game whose record has no title picture.
-extern const BlockLetterPicture defaultTitlePicture;
 
 // Draws `picture` with its top-left cell at (x, y), in the coordinates the caller has set, with
 // cell size `cell`, bevel `bevel` and inner size `inner` (which stay the cell geometry).

@@ -13,6 +13,7 @@
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
 #include "games/plugin_check.h"
+#include "games/record_fixups.h"
 #include "golden.h"
 #include "platform/loader/library.h"
 #include "render/back_buffer.h"
@@ -77,13 +78,16 @@ TEST(BlockLetters, TheSampleTitlePictureAtScaleTwo)
         "grid_title_sample"));
 }
 
-// The program's own pictures with the cell geometry each screen gives them at scale 1.
+// The program's own pictures with the cell geometry each screen gives them at scale 1; the title
+// of a game without a picture of its own is drawn like any record's.
 TEST(BlockLetters, TheProgramsOwnPictures)
 {
+    const BlockLetterPicture defaultTitle = {defaultTitlePicture.data(), kDefaultTitleWidth,
+                                             kDefaultTitleHeight};
     StartDrawingForTest(1280, 960);
     upcalls.screen = [] { return 4; };
     DrawBlockLetterPicture(infoPicture, 0, 0, 25, 4, 21);
-    DrawBlockLetterPicture(defaultTitlePicture, 0, 130, 15, 2, 13);
+    DrawBlockLetterPicture(defaultTitle, 0, 130, 15, 2, 13);
     DrawBlockLetterPicture(scoreboardPicture, 0, 210, 10, 1, 9);
     DrawBlockLetterPicture(congratsPicture, 0, 265, 5, 0, 5);
     DrawBlockLetterPicture(smileyPicture, 400, 0, 31, 6, 25);
@@ -96,7 +100,6 @@ TEST(BlockLetters, PicturesHaveTheirSizes)
     EXPECT_EQ(scoreboardPicture.columns * scoreboardPicture.rows, 39 * 5);
     EXPECT_EQ(congratsPicture.columns * congratsPicture.rows, 78 * 5);
     EXPECT_EQ(smileyPicture.columns * smileyPicture.rows, 9 * 9);
-    EXPECT_EQ(defaultTitlePicture.columns * defaultTitlePicture.rows, 23 * 5);
 }
 
 // A cell of a 2 x 2 overview at 640 x 480 and a cell too small for the level; the master piece
