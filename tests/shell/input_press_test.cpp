@@ -107,6 +107,26 @@ TEST_F(PressTest, WhileAPromptShowsOnlyItsButtonsOverTheBoardCanBePressed)
     EXPECT_EQ(pressedCount, 1);
 }
 
+TEST_F(PressTest, TheMilestoneMessageHoldsPressesOffLikeAPrompt)
+{
+    buttons[BtnMilestoneOk].state = Enabled;
+    HandleLeftButtonDown(CellCentreX(6), CellCentreY(0));
+    EXPECT_EQ(dragging, 0);
+    buttons[BtnMilestoneOk].state = Hidden;
+}
+
+TEST_F(PressTest, APressHidesThePartFoundBoxAndGoesOnToTheButtons)
+{
+    MakeCounting(BtnExit);
+    buttons[BtnPartFound].state = Enabled;
+    HandleLeftButtonDown(CellCentreX(6), CellCentreY(0));
+    EXPECT_EQ(buttons[BtnPartFound].state, Hidden);
+    EXPECT_EQ(dragging, 0) << "the press does not reach the board";
+    buttons[BtnPartFound].state = Enabled;
+    HandleLeftButtonDown(CentreX(BtnExit), CentreY(BtnExit));
+    EXPECT_EQ(pressedCount, 1);
+}
+
 TEST_F(PressTest, OnTheReplayScreenTheTopRowsAreOutOfReach)
 {
     MakeCounting(BtnLevelBack1);

@@ -3,6 +3,8 @@
 #include "engine/level_state.h"
 #include "engine/history.h"
 #include "engine/step.h"
+#include "engine/upcalls.h"
+#include "games/score_header.h"
 #include "games/game_load.h"
 #include "render/back_buffer.h"
 #include "render/buttons.h"
@@ -67,6 +69,38 @@ TEST_F(LevelTest, EnteringALevelStartsAFreshListWithTheMoveButtonsOff)
     EXPECT_EQ(moveCount, -1);
     for (int button = BtnResetBoard; button <= BtnReplayBest; ++button)
         EXPECT_EQ(buttons[button].state, Disabled) << button;
+}
+
+TEST_F(LevelTest, ReplayBestIsEnabledForALevelWithAStoredSolution)
+{
+    scoreHeader.levelScores[3].moves = 2;
+    SelectLevel(3);
+    EXPECT_EQ(buttons[BtnReplayBest].state, Enabled);
+    SelectLevel(4);
+    EXPECT_EQ(buttons[BtnReplayBest].state, Disabled);
+}
+
+// A handler run while the engine waits in a slide or the automatic replay must leave the level.
+int32_t levelDuringWait;
+int SelectAndResetDuringWait(uint32_t)
+{
+    SelectLevel(5);
+    ResetBoard();
+    levelDuringWait = movePosition;
+    return 0;
+}
+
+TEST_F(LevelTest, NeitherSelectionNorResetRunsWhileTheEngineWaits)
+{
+    selectedPiece = 0x21;
+    ASSERT_TRUE(StepSelectedPiece(DirRight, Interactive));
+    auto saved = upcalls.waitWithMessages;
+    upcalls.waitWithMessages = SelectAndResetDuringWait;
+    UpWaitWithMessages(0);
+    upcalls.waitWithMessages = saved;
+    EXPECT_EQ(levelIndex, 0);
+    EXPECT_EQ(levelDuringWait, movePosition) << "the board stays where the step left it";
+    EXPECT_EQ(pieceLayer[1], 0x21);
 }
 
 TEST_F(LevelTest, ResetBoardKeepsTheMovesToRedo)
