@@ -43,16 +43,23 @@ constexpr ButtonBinding levelButtonActions[] = {
     {BtnLevelForward10, StepLevelForward10}, {BtnResetBoard, ResetBoard},
 };
 
+// Start-up may have filled a slot already; what it put there stays.
+template <typename Slot>
+void FillEmpty(Slot* slot, Slot value)
+{
+    if (!*slot) *slot = value;
+}
+
 }  // namespace
 
 void InstallInputHandlers()
 {
-    upcalls.waitWithMessages = WaitForEngine;
-    upcalls.isButtonHeld = IsButtonHeld;
-    upcalls.heldButtonPointerOutside = IsHeldButtonPointerOutside;
-    upcalls.followDraggedPiece = FollowDraggedPiece;
-    upcalls.moveDragBox = MoveDragBox;
-    renderHooks.magicDisplayMode = ReadMagicDisplayMode;
+    FillEmpty(&upcalls.waitWithMessages, WaitForEngine);
+    FillEmpty(&upcalls.isButtonHeld, IsButtonHeld);
+    FillEmpty(&upcalls.heldButtonPointerOutside, IsHeldButtonPointerOutside);
+    FillEmpty(&upcalls.followDraggedPiece, FollowDraggedPiece);
+    FillEmpty(&upcalls.moveDragBox, MoveDragBox);
+    FillEmpty(&renderHooks.magicDisplayMode, ReadMagicDisplayMode);
     for (const ButtonBinding& binding : levelButtonActions)
-        if (!buttons[binding.button].onClick) buttons[binding.button].onClick = binding.action;
+        FillEmpty(&buttons[binding.button].onClick, binding.action);
 }
