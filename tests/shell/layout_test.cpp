@@ -4,6 +4,7 @@
 #include "render/buttons.h"
 #include "render/view_areas.h"
 #include "shell/layout.h"
+#include "texts/texts.h"
 
 // Found by argument lookup beside CvRect, so they stay outside the anonymous namespace.
 static bool operator==(const CvRect& a, const CvRect& b)
@@ -55,6 +56,20 @@ TEST_F(LayoutTest, ScaleOriginAndAreasFollowTheClientSize)
         EXPECT_EQ(panelArea, c.panel);
         ComputeWindowLayout(640, 480);
     }
+}
+
+// An edition whose "Best: %i moves" is 21 characters long widens the status box to the left.
+TEST_F(LayoutTest, ALongBestTextWidensTheStatusArea)
+{
+    Edition longBest = *edition;
+    longBest.status.best = "Mejor: %i movimientos";
+    const Edition* saved = edition;
+    edition = &longBest;
+    ComputeWindowLayout(640, 480);
+    EXPECT_EQ(statusArea.left, 250);
+    ComputeWindowLayout(1280, 960);
+    EXPECT_EQ(statusArea.left, 502);
+    edition = saved;
 }
 
 struct ButtonCase {
