@@ -25,23 +25,30 @@ namespace {
 
 int displayNumber = -1;
 
-// Lets the X events arrive and handles them as the main loop would, for about `ms`.
-void Pump(int ms)
+// Lets the X events arrive and handles them as the main loop would, for about `ms`, or until
+// `done` holds: a busy machine may deliver late, and a later move must not overtake a step.
+void Pump(int ms, bool (*done)() = nullptr)
 {
     for (uint32_t end = TickCount() + uint32_t(ms); int32_t(end - TickCount()) > 0;) {
         TestProcessEvents(20);
         WinMessage message{};
         while (WinPeekMessage(&message)) WinDispatchMessage(&message);
+        if (done && done()) return;
     }
 }
 
-void Xdo(const char* format, int x, int y)
+void Xdo(const char* format, int x, int y, bool (*done)() = nullptr)
 {
     char command[160];
     std::snprintf(command, sizeof command, format, x, y);
     if (std::system(command) != 0) std::fprintf(stderr, "xdotool failed: %s\n", command);
-    Pump(150);
+    Pump(done ? 3000 : 150, done);
 }
+
+bool IsOnTheBoard() { return screen == ScreenMain; }
+
+int32_t stepsBefore;
+bool HasStepped() { return stepCount > stepsBefore; }
 
 // Screen point of the middle of board cell (col, row).
 void CellOnScreen(int col, int row, int* x, int* y)
@@ -60,7 +67,7 @@ void StartOnTheServer()
     Pump(500);
     int x = 320, y = 240;
     WinClientToScreen(&x, &y);
-    Xdo("xdotool mousemove %d %d click 1", x, y);
+    Xdo("xdotool mousemove %d %d click 1", x, y, IsOnTheBoard);
     std::fprintf(stderr, "screen %d\n", int(screen));
 }
 
@@ -71,7 +78,10 @@ void DragRight(int col, int row, int cells)
     int x, y;
     CellOnScreen(col, row, &x, &y);
     Xdo("xdotool mousemove %d %d mousedown 1", x, y);
-    for (int i = 0; i < cells; ++i) Xdo("xdotool mousemove %d %d", x + i * cellSize + 8, y);
+    for (int i = 0; i < cells; ++i) {
+        stepsBefore = stepCount;
+        Xdo("xdotool mousemove %d %d", x + i * cellSize + 8, y, HasStepped);
+    }
     Xdo("xdotool mouseup 1", 0, 0);
 }
 
@@ -120,8 +130,12 @@ std::vector<uint32_t> RenderedStatusBox()
     StartOnTheServer();
     std::vector<uint32_t> before = GrabStatusBox();
     DragRight(2, 12, 1);
-    Pump(300);
+    // The server shows the new picture once the paint has reached it.
     std::vector<uint32_t> after = GrabStatusBox();
+    for (int tries = 0; tries < 30 && after != RenderedStatusBox(); ++tries) {
+        Pump(100);
+        after = GrabStatusBox();
+    }
     std::fprintf(stderr, "moves %d, status changed %d, shows what was drawn %d\n", moveCount,
                  int(!after.empty() && after != before), int(after == RenderedStatusBox()));
     QuitThroughTheCloseBox();
