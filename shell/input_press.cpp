@@ -2,8 +2,8 @@
 
 #include "engine/board.h"
 #include "engine/level_state.h"
-#include "engine/upcalls.h"
 #include "engine/resolver.h"
+#include "engine/upcalls.h"
 #include "games/score_file.h"
 #include "platform/files/files.h"
 #include "platform/window/window.h"
