@@ -131,6 +131,15 @@ TEST_F(StartupTest, TheLastGameIsFoundInAnyLetterCaseAndTheStoredSizeKept)
     EXPECT_TRUE(HasLine(ini, "window pos=0,-?[0-9]+,-?[0-9]+,700,500"));
 }
 
+// The maximized flag shows the window maximized; the restored size is kept for the next start.
+TEST_F(StartupTest, AStoredMaximizedWindowIsShownMaximized)
+{
+    CopySamplePlugin();
+    WriteFile("zovaz.ini", "[wintlm]\nwindow pos=1,10,20,700,500\n");
+    EXPECT_EXIT(StartThenClose(), ::testing::ExitedWithCode(0), "game QUORVEN\n$");
+    EXPECT_TRUE(HasLine(ReadLines("zovaz.ini"), "window pos=1,-?[0-9]+,-?[0-9]+,700,500"));
+}
+
 // A stored size that no back buffer could have, or fewer than five numbers, gives the default.
 TEST_F(StartupTest, AMalformedWindowPositionGivesTheDefaultSize)
 {
