@@ -124,6 +124,36 @@ TEST(Thumbnails, TheSampleLevelWithItsCaption)
     EXPECT_EQ(PixelAt(340, 40), palette[PalBlack]);  // nothing beyond the cell
 }
 
+// A plug-in's level map is outside data: every code with every id, in each magic display mode
+// and at small and large cells, draws inside the grid and nowhere else.
+TEST(Thumbnails, AnyBytesOfARawMapStayInsideTheGrid)
+{
+    StartDrawingForTest(640, 480);
+    upcalls.screen = [] { return 6; };
+    static int magicMode = 0;
+    renderHooks.magicDisplayMode = [] { return magicMode; };
+    uint8_t elements[256], pieces[256];
+    for (int i = 0; i < 256; ++i) {
+        elements[i] = uint8_t(i);
+        pieces[i] = uint8_t(255 - i);
+    }
+    for (int cell : {1, 4, 13}) {
+        for (magicMode = 0; magicMode < 3; ++magicMode) {
+            CvFillRect(backBuffer, {0, 0, 640, 480}, brushes[PalBlack]);
+            SetCellGeometry(cell);
+            DrawCellGrid(elements, pieces, nullptr, 10, 10, 16, 16, 0);
+            const int end = 10 + 16 * cell;
+            for (int y = 0; y < end + 20; ++y)
+                for (int x = 0; x < end + 20; ++x) {
+                    if (x >= 10 && x < end && y >= 10 && y < end)
+                        continue;
+                    ASSERT_EQ(PixelAt(x, y), 0u) << cell << ": " << x << "," << y;
+                }
+        }
+    }
+    magicMode = 0;
+}
+
 TEST(Thumbnails, CaptionCutToTheCellWidth)
 {
     StartDrawingForTest(640, 480);
