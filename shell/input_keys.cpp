@@ -13,7 +13,6 @@
 #include "render/key_strip.h"
 #include "render/view_areas.h"
 #include "shell/input_press.h"
-#include "shell/input_upcalls.h"
 #include "shell/pending_handlers.h"
 #include "shell/screens.h"
 
@@ -178,7 +177,6 @@ void RunLetterKey(int key, int shift, int ctrl)
 
 void HandleKeyDown(int virtualKey, int shift, int ctrl)
 {
-    InstallInputHandlers();
     if (virtualKey == KeyEscape) {
         EscapeFromScreen();
         return;

@@ -12,7 +12,6 @@
 #include "render/view_areas.h"
 #include "shell/input_buttons.h"
 #include "shell/input_drag.h"
-#include "shell/input_upcalls.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
 #include "shell/screens.h"
@@ -104,7 +103,6 @@ void ReturnToBoard()
 
 void HandleLeftButtonDown(int x, int y)
 {
-    InstallInputHandlers();
     if (IsPromptOrMilestoneShowing()) {
         if (x >= kBoxPressMinX && x < boardArea.right) PressButtonAt(x, y);
         return;
