@@ -1,0 +1,249 @@
+#include "restart_harness.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/files/ticks.h"
+#include "platform/window/messages.h"
+#include "platform/window/test_driver.h"
+#include "platform/window/window.h"
+#include "render/buttons.h"
+#include "render/cell_geometry.h"
+#include "render/palette.h"
+#include "render/view_areas.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace restart {
+namespace {
+
+// A session that has not quit by then hangs; it is killed and reported as such.
+constexpr int kSessionTimeoutMs = 90000;
+
+int displayNumber = -1;
+int reportFd = -1;
+
+void Xdo(const std::string& arguments)
+{
+    std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+    Pump(150);
+}
+
+void ScreenPoint(int clientX, int clientY, int* x, int* y)
+{
+    *x = clientX;
+    *y = clientY;
+    WinClientToScreen(x, y);
+}
+
+[[noreturn]] void Session(void (*play)())
+{
+    char display[16];
+    std::snprintf(display, sizeof display, ":%d", displayNumber);
+    if (!WinStartup("xcb", display)) std::_Exit(3);
+    StartProgram(ShowNormal);
+    Pump(500);
+    ClickClient(320, 240);
+    play();
+    TestSendClose();
+    RunMessageLoop();
+}
+
+Report ParseReport(const std::string& text)
+{
+    Report report;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        size_t blank = line.find(' ');
+        if (blank != std::string::npos) report[line.substr(0, blank)] = line.substr(blank + 1);
+    }
+    return report;
+}
+
+// Reads the child's report until it closes its end or the time is up.
+std::string ReadUntilClosed(int fd, bool* timedOut)
+{
+    std::string text;
+    uint32_t deadline = TickCount() + kSessionTimeoutMs;
+    *timedOut = false;
+    for (;;) {
+        int left = int32_t(deadline - TickCount());
+        if (left <= 0) {
+            *timedOut = true;
+            return text;
+        }
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, left) <= 0) continue;
+        char chunk[512];
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got <= 0) return text;
+        text.append(chunk, size_t(got));
+    }
+}
+
+}  // namespace
+
+void RestartTest::SetUp()
+{
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    displayNumber = TestStartXServer();
+    if (displayNumber < 0) GTEST_SKIP() << "no X server could be started";
+    PlayFolderTest::SetUp();
+}
+
+void RestartTest::TearDown()
+{
+    if (displayNumber < 0) return;
+    PlayFolderTest::TearDown();
+    TestStopXServer();
+    displayNumber = -1;
+}
+
+void RestartTest::PrepareShellGame()
+{
+    CopyTestPlugin("shell_game.dll");
+    WriteFile("zovaz.ini", "[wintlm]\nquit confirm=0\nSHELLTEST player=Tester\n");
+}
+
+Report RestartTest::RunSession(void (*play)())
+{
+    int channel[2];
+    if (pipe(channel) != 0) return {{"exit", "no pipe"}};
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        reportFd = channel[1];
+        Session(play);
+    }
+    close(channel[1]);
+    if (child < 0) {
+        close(channel[0]);
+        return {{"exit", "no fork"}};
+    }
+    bool timedOut = false;
+    Report report = ParseReport(ReadUntilClosed(channel[0], &timedOut));
+    close(channel[0]);
+    if (timedOut) {
+        kill(child, SIGKILL);
+        report["timeout"] = "1";
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    report["exit"] = WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
+                                       : "signal " + std::to_string(WTERMSIG(status));
+    return report;
+}
+
+std::vector<uint8_t> RestartTest::ReadBytes(const std::string& name)
+{
+    std::ifstream file(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Pump(int ms)
+{
+    for (uint32_t end = TickCount() + uint32_t(ms); int32_t(end - TickCount()) > 0;) {
+        TestProcessEvents(20);
+        WinMessage message{};
+        while (WinPeekMessage(&message)) WinDispatchMessage(&message);
+    }
+}
+
+void ClickClient(int clientX, int clientY)
+{
+    int x, y;
+    ScreenPoint(clientX, clientY, &x, &y);
+    Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+void ClickButton(int index)
+{
+    const ButtonRecord& b = buttons[index];
+    ClickClient(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void Drag(int col, int row, const char* path)
+{
+    int x, y;
+    ScreenPoint(boardOriginX * windowScale + col * cellSize + cellSize / 2,
+                boardOriginY * windowScale + row * cellSize + cellSize / 2, &x, &y);
+    Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+    // Every step puts the pointer back in the middle of the drag box, one cell further on; a move
+    // a few pixels past that middle reaches the box's edge on the side of the next step.
+    constexpr int kPush = 8;
+    for (const char* step = path; *step; ++step) {
+        int dx = *step == 'L' ? -1 : *step == 'R' ? 1 : 0;
+        int dy = *step == 'U' ? -1 : *step == 'D' ? 1 : 0;
+        Xdo("mousemove " + std::to_string(x + dx * kPush) + " " + std::to_string(y + dy * kPush));
+        x += dx * cellSize;
+        y += dy * cellSize;
+    }
+    Xdo("mouseup 1");
+}
+
+void PressKey(const char* name)
+{
+    Xdo(std::string("key ") + name);
+}
+
+uint64_t BoardAreaHash()
+{
+    // Away from the board, so that nothing drawn for the pointer's sake shows in the picture.
+    int x, y;
+    ScreenPoint(statusArea.right - 2, statusArea.bottom - 2, &x, &y);
+    Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y));
+    Pump(300);
+    ScreenPoint(boardArea.left, boardArea.top, &x, &y);
+    int w = boardArea.right - boardArea.left, h = boardArea.bottom - boardArea.top;
+    if (w <= 0 || h <= 0) return 0;
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    if (!TestGrabScreen(x, y, w, h, pixels.data())) return 0;
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (uint32_t pixel : pixels) {
+        hash ^= pixel;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+uint32_t ScreenPixel(int clientX, int clientY)
+{
+    int x, y;
+    ScreenPoint(clientX, clientY, &x, &y);
+    uint32_t pixel = 0;
+    return TestGrabScreen(x, y, 1, 1, &pixel) ? pixel & 0xFFFFFF : 0xFFFFFFFF;
+}
+
+uint32_t PaletteOnScreen(int index)
+{
+    uint32_t bgr = GetPaletteColor(index);
+    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
+
+void ButtonFacePoint(int index, int* x, int* y)
+{
+    const ButtonRecord& b = buttons[index];
+    *x = b.x + b.bevel + 2;
+    *y = b.y + b.height / 2;
+}
+
+void Tell(const char* name, long long value)
+{
+    char line[128];
+    int length = std::snprintf(line, sizeof line, "%s %lld\n", name, value);
+    if (length > 0 && write(reportFd, line, size_t(length)) != length)
+        std::fprintf(stderr, "report lost: %s", line);
+}
+
+}  // namespace restart
