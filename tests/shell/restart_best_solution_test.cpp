@@ -111,6 +111,20 @@ void SolveTheCellsLevel()
     ReportScreen();
 }
 
+// Level 1 the long way round, one move of five steps, then level 2.
+void SolveBothLevelsTheLongWay()
+{
+    restart::Drag(0, 0, "RLRRR");
+    Tell("slide_steps", stepCount);
+    SolveTheCellsLevel();
+}
+
+void SolveTheSlideLevelShorter()
+{
+    restart::Drag(0, 0, "RRR");
+    Tell("steps", stepCount);
+}
+
 void LookAtTheSlideLevel()
 {
     ReportReplayBestFace("best_face");
@@ -154,6 +168,30 @@ TEST_F(RestartBestSolutionTest, SolvesByDraggingAreStoredInTheIndexedLayoutAcros
     ExpectIndexedFile(ReadBytes("STTester.tlm"), behind + kCellsList.size(),
                       {{{1, 3, kHeaderSize, uint32_t(kSlideList.size())}, kSlideList},
                        {{1, 2, behind, uint32_t(kCellsList.size())}, kCellsList}});
+}
+
+TEST_F(RestartBestSolutionTest, ABetterSolveInALaterRunReplacesItsListBehindTheOthers)
+{
+    // With "show steps" on, the same moves in fewer steps count as better.
+    PrepareShellGame("expert mode=1\n");
+    Report first = RunSession(SolveBothLevelsTheLongWay);
+    ASSERT_EQ(first["exit"], "0");
+    ASSERT_EQ(first["slide_steps"], "5");
+    ASSERT_EQ(first["solved"], "1") << "level 2 solved too";
+    const std::vector<uint8_t> longSlide = {0x21, 1, 0, 1, 1, 1, 0xFE};
+    const uint32_t behind = uint32_t(kHeaderSize + longSlide.size());
+    ExpectIndexedFile(ReadBytes("STTester.tlm"), behind + kCellsList.size(),
+                      {{{1, 5, kHeaderSize, uint32_t(longSlide.size())}, longSlide},
+                       {{1, 2, behind, uint32_t(kCellsList.size())}, kCellsList}});
+
+    Report second = RunSession(SolveTheSlideLevelShorter);
+    ASSERT_EQ(second["exit"], "0");
+    ASSERT_EQ(second["steps"], "3");
+    // Level 2's list moves down over level 1's old one; level 1's new list follows it.
+    const uint32_t moved = uint32_t(kHeaderSize + kCellsList.size());
+    ExpectIndexedFile(ReadBytes("STTester.tlm"), moved + kSlideList.size(),
+                      {{{1, 3, moved, uint32_t(kSlideList.size())}, kSlideList},
+                       {{1, 2, kHeaderSize, uint32_t(kCellsList.size())}, kCellsList}});
 }
 
 TEST_F(RestartBestSolutionTest, ReplayBestIsEnabledAfterARestart)

@@ -109,10 +109,10 @@ void RestartTest::TearDown()
     displayNumber = -1;
 }
 
-void RestartTest::PrepareShellGame()
+void RestartTest::PrepareShellGame(const std::string& settings)
 {
     CopyTestPlugin("shell_game.dll");
-    WriteFile("zovaz.ini", "[wintlm]\nquit confirm=0\nSHELLTEST player=Tester\n");
+    WriteFile("zovaz.ini", "[wintlm]\nquit confirm=0\nSHELLTEST player=Tester\n" + settings);
 }
 
 Report RestartTest::RunSession(void (*play)())

@@ -23,8 +23,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The shell test game with the player "Tester", who quits without being asked.
-    static void PrepareShellGame();
+    // The shell test game with the player "Tester", who quits without being asked; `settings`
+    // are more lines of the program's settings section.
+    static void PrepareShellGame(const std::string& settings = "");
 
     // Runs one session of the program in the folder with `play` as the user's part.
     static Report RunSession(void (*play)());
