@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/files/ticks.h"
+#include "platform/window/message_box.h"
 #include "platform/window/messages.h"
 #include "platform/window/test_driver.h"
 #include "platform/window/window.h"
@@ -45,8 +46,21 @@ void ScreenPoint(int clientX, int clientY, int* x, int* y)
     WinClientToScreen(x, y);
 }
 
+// A box would wait for an answer that never comes; its text goes to the report instead.
+int ReportMessageBox(const char* text, const char* caption, MsgBoxKind kind)
+{
+    std::string line = std::string("message_box ") + caption + ": " + text;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = '|';
+    line += '\n';
+    if (write(reportFd, line.data(), line.size()) != ssize_t(line.size()))
+        std::fprintf(stderr, "report lost: %s", line.c_str());
+    return kind == MsgBoxWarningYesNo ? MsgBoxNo : MsgBoxOk;
+}
+
 [[noreturn]] void Session(void (*play)())
 {
+    MsgBoxSetHook(ReportMessageBox);
     char display[16];
     std::snprintf(display, sizeof display, ":%d", displayNumber);
     if (!WinStartup("xcb", display)) std::_Exit(3);
@@ -140,6 +154,7 @@ Report RestartTest::RunSession(void (*play)())
     }
     int status = 0;
     waitpid(child, &status, 0);
+    if (report.count("message_box")) ADD_FAILURE() << "the program said " << report["message_box"];
     report["exit"] = WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
                                        : "signal " + std::to_string(WTERMSIG(status));
     return report;

@@ -27,7 +27,8 @@ protected:
     // are more lines of the program's settings section.
     static void PrepareShellGame(const std::string& settings = "");
 
-    // Runs one session of the program in the folder with `play` as the user's part.
+    // Runs one session of the program in the folder with `play` as the user's part. A message box
+    // is answered at once (OK, or No) and fails the test with its text.
     static Report RunSession(void (*play)());
 
     // A file of the working folder, whole; empty when it is missing.
