@@ -9,49 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/board.h"
 #include "engine/decode.h"
-#include "engine/level_state.h"
-#include "games/game_data.h"
-#include "games/game_load.h"
+#include "fuzz/games_fixture.h"
 #include "games/best_solution.h"
 #include "games/player.h"
 #include "games/score_file.h"
 #include "platform/files/files.h"
-#include "platform/loader/low_memory.h"
-#include "platform/window/message_box.h"
 
 namespace {
 
-constexpr uint32_t kMemorySize = 0x4000;
-constexpr int kWidth = 10;
-constexpr int kHeight = 5;
-constexpr int kLevels = 48;
-
-// Map codes and piece ids, row by row: master 0x21, pieces 0x31, 0xD2 and 0x32, a light-blue
-// barrier, ice under the bottom row's right half and a hole.
-const uint8_t fuzzMap[kHeight][kWidth] = {
-    {0x40, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, '!'},
-    {0x42, 0x41, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0x40, 0x20, 0x20, 0x20, 0x90, 0x20, 0x20, '(', 0x20, 0x20},
-    {0x20, 0x20, 0x40, 0x20, 0x20, 0x12, 0x11, 0x20, 0x20, 0x20},
-    {0x20, 0x20, 0x20, 0x20, 0x20, '$', '$', '$', '$', 0x20},
-};
-const uint8_t fuzzPieces[kHeight][kWidth] = {
-    {0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0x31, 0x31, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0xD2, 0x20, 0x20, 0x20, 0x40, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0x20, 0x20, 0x32, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-};
+constexpr int kLevels = fuzz_fixture::kMaxLevels;
 
 const char* const kFileName = "zzfuzz.tlm";
 std::filesystem::path folder;
-
-int AnswerSilently(const char*, const char*, MsgBoxKind)
-{
-    return MsgBoxOk;
-}
 
 void RemoveFolder()
 {
@@ -110,34 +80,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::filesystem::current_path(folder);
     std::atexit(RemoveFolder);
 
-    uint32_t memory = MapLowMemory(0, kMemorySize);
-    if (memory == 0)
-        std::abort();
+    uint32_t memory = fuzz_fixture::SetUpFuzzGame(kLevels);
     uint8_t* base = LowMemoryPointer(memory);
-    auto* record = reinterpret_cast<GameData*>(base);
-    record->magic = kGameDataMagic;
-    record->version = 6;
-    record->scoreFactor = 3;
-    record->scoreThreshold = 2000;
+    gameData->scoreFactor = 3;
+    gameData->scoreThreshold = 2000;
     std::strcpy(reinterpret_cast<char*>(base + 0x80), "zz");
-    record->filePrefix.address = memory + 0x80;
-    record->recordMoves.address = memory + 0xC0;  // 48 zero counts
-    auto* levels = reinterpret_cast<GameLevel*>(base + 0x400);
-    std::memcpy(base + 0x200, fuzzMap, sizeof fuzzMap);
-    std::memcpy(base + 0x300, fuzzPieces, sizeof fuzzPieces);
-    for (int i = 0; i < kLevels; ++i) {
-        levels[i].width = kWidth;
-        levels[i].height = kHeight;
-        levels[i].map.address = memory + 0x200;
-        levels[i].pieces.address = memory + 0x300;
-    }
-    record->levels.address = memory + 0x400;
-    gameData = record;
-    levelTable = levels;
-    levelGame = record;
-    SizeBoard(kWidth, kHeight);
+    gameData->filePrefix.address = memory + 0x80;
+    gameData->recordMoves.address = memory + 0xC0;  // 48 zero counts
     std::strcpy(playerName, "fuzz");
-    MsgBoxSetHook(AnswerSilently);
     return 0;
 }
 
