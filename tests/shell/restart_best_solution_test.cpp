@@ -100,6 +100,7 @@ void SolveTheSlideLevel()
     ReportReplayBestFace("best_face_before");
     Tell("start_board", int64_t(restart::BoardAreaHash()));
     restart::Drag(0, 0, "RRR");
+    ReportReplayBestFace("best_face_after");
     ReportScreen();
 }
 
@@ -143,6 +144,7 @@ protected:
         ASSERT_EQ(first["moves"], "1");
         ASSERT_EQ(first["steps"], "3");
         EXPECT_EQ(first["best_face_before"], "0") << "REPLAY BEST is disabled before any solve";
+        EXPECT_EQ(first["best_face_after"], "1") << "and enabled by the stored solve";
         startBoard_ = first["start_board"];
         solvedBoard_ = first["board"];
         ASSERT_NE(startBoard_, solvedBoard_) << "the pictures tell the two boards apart";
