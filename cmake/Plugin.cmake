@@ -30,7 +30,7 @@ function(zovaz_add_plugin NAME)
       OUTPUT ${obj}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${objdir}
       COMMAND ${ZOVAZ_CLANG} --target=i686-pc-windows-msvc -ffreestanding -fno-builtin -O1
-              -Wall -Werror -MD -MF ${obj}.d -c ${abs} -o ${obj}
+              -Wall -Werror -I${PROJECT_SOURCE_DIR} -MD -MF ${obj}.d -c ${abs} -o ${obj}
       DEPENDS ${abs}
       DEPFILE ${obj}.d
       COMMENT "Compiling plug-in source ${src}"

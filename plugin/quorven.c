@@ -2,60 +2,7 @@
    holds data only: one record, everything it points to, and the two functions the contract asks
    for. */
 
-#include <stddef.h>
-
-typedef unsigned char u8;
-typedef signed char i8;
-typedef unsigned short u16;
-typedef short i16;
-typedef unsigned int u32;
-typedef int i32;
-
-typedef struct {
-    i16 x, y;
-    i8 color, size;
-    u8 unused[2];
-    u32 text; /* below 2048 a number of the program's text table, otherwise a string's address */
-} ScreenText;
-
-typedef struct {
-    const char* name;
-    u8 width, height;
-    u8 unused[2];
-    const u8* map;
-    const u8* pieces;
-} GameLevel;
-
-typedef struct {
-    u32 magic;
-    i32 version;
-    const char* title;
-    const char* filePrefix;
-    i32 titleTextCount;
-    ScreenText* titleTexts;
-    i32 infoTextCount;
-    ScreenText* infoTexts;
-    i32 helpPageCount;
-    void* helpPages;
-    i32 rankThresholds[8];
-    i32 levelCount;
-    u16* recordMoves;
-    u8 scoreFactor, titlePicWidth, titlePicHeight, titlePicCell;
-    const u8* titlePicture;
-    u32 allSolvedText;
-    const char* statsFileName;
-    u32 thresholdText;
-    i32 scoreThreshold;
-    GameLevel* levels;
-    i8 deadlineDay, deadlineMonth;
-    i16 year;
-    const char* extraText;
-} GameData;
-
-_Static_assert(sizeof(ScreenText) == 12 && sizeof(GameLevel) == 16, "item sizes");
-_Static_assert(offsetof(GameData, levelCount) == 0x48 && offsetof(GameData, titlePicture) == 0x54 &&
-                   offsetof(GameData, levels) == 0x68 && sizeof(GameData) == 0x74,
-               "record layout");
+#include "plugin/game_record.h"
 
 #define LEVEL_WIDTH 19
 #define LEVEL_HEIGHT 15

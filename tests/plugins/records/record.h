@@ -1,37 +1,7 @@
 /* A one-level game record for the record tests. Before including, define RECORD_VERSION; define
    RECORD_MAP to point the level's map somewhere else. */
 
-typedef unsigned char u8;
-typedef unsigned short u16;
-
-typedef struct {
-    const char* name;
-    u8 width, height, unused[2];
-    const u8* map;
-    const u8* pieces;
-} GameLevel;
-
-typedef struct {
-    unsigned magic;
-    int version;
-    const char* title;
-    const char* filePrefix;
-    int counts_and_texts[6];
-    int rankThresholds[8];
-    int levelCount;
-    u16* recordMoves;
-    u8 scoreFactor, titlePicWidth, titlePicHeight, titlePicCell;
-    const u8* titlePicture;
-    unsigned allSolvedText;
-    const char* statsFileName;
-    unsigned thresholdText;
-    int scoreThreshold;
-    GameLevel* levels;
-    int deadline;
-    const char* extraText;
-} GameData;
-
-_Static_assert(sizeof(GameData) == 0x74, "record size");
+#include "plugin/game_record.h"
 
 #ifndef RECORD_MAP
 #define RECORD_MAP data.map

@@ -6,37 +6,7 @@
    master piece (0x21) and, below on the right, its destination.
    Levels 3 to 48 are level 1 again. */
 
-typedef unsigned char u8;
-typedef unsigned short u16;
-
-typedef struct {
-    const char* name;
-    u8 width, height, unused[2];
-    const u8* map;
-    const u8* pieces;
-} GameLevel;
-
-typedef struct {
-    unsigned magic;
-    int version;
-    const char* title;
-    const char* filePrefix;
-    int countsAndTexts[6];
-    int rankThresholds[8];
-    int levelCount;
-    u16* recordMoves;
-    u8 scoreFactor, titlePicWidth, titlePicHeight, titlePicCell;
-    const u8* titlePicture;
-    unsigned allSolvedText;
-    const char* statsFileName;
-    unsigned thresholdText;
-    int scoreThreshold;
-    GameLevel* levels;
-    int deadline;
-    const char* extraText;
-} GameData;
-
-_Static_assert(sizeof(GameData) == 0x74, "record size");
+#include "plugin/game_record.h"
 
 #define LEVELS 48
 
