@@ -3,43 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/decode.h"
 #include "engine/level_state.h"
 #include "engine/step.h"
-#include "games/plugin_check.h"
-#include "platform/loader/library.h"
 #include "render/back_buffer.h"
 #include "render/cell_geometry.h"
 #include "render/grid.h"
 #include "render/palette.h"
 #include "render/startup.h"
 #include "render/view_areas.h"
+#include "tests/render/sample_game.h"
 
 namespace {
-
-// The sample game, loaded once and released when the program ends.
-struct SampleGame {
-    LibModule* module = nullptr;
-    GameData* record = nullptr;
-    SampleGame()
-    {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZOVAZ_PLAY_DIR);
-        module = LoadGamePlugin("quorven.dll", &record);
-        std::filesystem::current_path(previous);
-    }
-    ~SampleGame() { LibRelease(module); }
-};
-
-const GameData* LoadSampleGame()
-{
-    static SampleGame sample;
-    return sample.module ? sample.record : nullptr;
-}
 
 // The areas of a client of 640s x 480s, the back buffer of that size and the sample level
 // decoded, with the cell size the board gets there.
@@ -51,16 +28,7 @@ bool StartBoard(int s)
     boardArea = {0, 0, w - 140 * s, h - 40 * s};
     if (!backBuffer ? !StartRendering(w, h) : !ResizeBackBuffer(w, h))
         return false;
-    const GameData* game = LoadSampleGame();
-    if (!game)
-        return false;
-    levelGame = game;
-    levelIndex = 0;
-    const GameLevel& level = game->levels.get()[0];
-    SizeBoard(level.width, level.height);
-    DecodeLevel(&level, 1);
-    ComputeCellSize();
-    return true;
+    return StartSampleLevel();
 }
 
 void DrawBoard(int partial)

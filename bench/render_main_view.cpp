@@ -3,13 +3,9 @@
 // at display scales 1 and 3.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "engine/board.h"
-#include "engine/decode.h"
 #include "engine/level_state.h"
-#include "games/plugin_check.h"
-#include "platform/loader/library.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/buttons.h"
@@ -18,27 +14,14 @@
 #include "render/palette.h"
 #include "render/startup.h"
 #include "render/view_areas.h"
+#include "tests/render/sample_game.h"
 
 namespace {
-
-struct SampleGame {
-    LibModule* module = nullptr;
-    GameData* record = nullptr;
-    SampleGame()
-    {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZOVAZ_PLAY_DIR);
-        module = LoadGamePlugin("quorven.dll", &record);
-        std::filesystem::current_path(previous);
-    }
-    ~SampleGame() { LibRelease(module); }
-};
 
 // The areas and buttons of a 640s x 480s client, its back buffer, and the sample level decoded.
 bool StartMainScreen(int s)
 {
-    static SampleGame sample;
-    if (!sample.module)
+    if (!LoadSampleGame())
         return false;
     const int w = designWidth * s, h = designHeight * s;
     windowScale = uint8_t(s);
@@ -55,13 +38,7 @@ bool StartMainScreen(int s)
         b.height = int16_t(b.height * s);
         b.bevel = uint8_t(b.bevel * s);
     }
-    levelGame = sample.record;
-    levelIndex = 0;
-    const GameLevel& level = sample.record->levels.get()[0];
-    SizeBoard(level.width, level.height);
-    DecodeLevel(&level, 1);
-    ComputeCellSize();
-    return true;
+    return StartSampleLevel();
 }
 
 void DrawMainScreen()

@@ -3,49 +3,26 @@
 // solved board, and the move numbers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "drawing_fixture.h"
 #include "engine/board.h"
-#include "engine/decode.h"
 #include "engine/level_state.h"
 #include "engine/step.h"
 #include "engine/upcalls.h"
-#include "games/plugin_check.h"
 #include "golden.h"
-#include "platform/loader/library.h"
 #include "render/back_buffer.h"
 #include "render/cell_geometry.h"
 #include "render/grid.h"
 #include "render/palette.h"
 #include "render/render_hooks.h"
 #include "render/view_areas.h"
+#include "sample_game.h"
 
 namespace {
 
 using Picture = std::unique_ptr<CvSurface, void (*)(CvSurface*)>;
-
-// The sample game, loaded once and released when the program ends.
-struct SampleGame {
-    LibModule* module = nullptr;
-    GameData* record = nullptr;
-    SampleGame()
-    {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZOVAZ_PLAY_DIR);
-        module = LoadGamePlugin("quorven.dll", &record);
-        std::filesystem::current_path(previous);
-    }
-    ~SampleGame() { LibRelease(module); }
-};
-
-const GameData* LoadSampleGame()
-{
-    static SampleGame sample;
-    return sample.module ? sample.record : nullptr;
-}
 
 int blackBackgroundSetting = 0;
 int numberDisplaySetting = 0;
@@ -58,15 +35,8 @@ void StartSampleBoard(int scale)
     numberDisplaySetting = 0;
     renderHooks.blackBackground = [] { return blackBackgroundSetting; };
     upcalls.numberDisplay = [] { return numberDisplaySetting; };
-    const GameData* game = LoadSampleGame();
-    ASSERT_NE(game, nullptr);
-    levelGame = game;
-    levelIndex = 0;
-    const GameLevel& level = game->levels.get()[0];
-    SizeBoard(level.width, level.height);
-    DecodeLevel(&level, 1);
+    ASSERT_TRUE(StartSampleLevel());
     ClearMarkLayer();
-    ComputeCellSize();
 }
 
 void DrawBoard(int partial)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -12,10 +11,9 @@
 #include "engine/board.h"
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
-#include "games/plugin_check.h"
+#include "games/game_data.h"
 #include "games/record_fixups.h"
 #include "golden.h"
-#include "platform/loader/library.h"
 #include "render/back_buffer.h"
 #include "render/block_letters.h"
 #include "render/cell_geometry.h"
@@ -25,6 +23,7 @@
 #include "render/render_hooks.h"
 #include "render/thumbnails.h"
 #include "render/view_areas.h"
+#include "sample_game.h"
 
 namespace {
 
@@ -40,26 +39,6 @@ Picture CropBackBuffer(int x, int y, int w, int h)
 uint32_t PixelAt(int x, int y)
 {
     return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
-// The sample game, loaded once and released when the program ends.
-struct SampleGame {
-    LibModule* module = nullptr;
-    GameData* record = nullptr;
-    SampleGame()
-    {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZOVAZ_PLAY_DIR);
-        module = LoadGamePlugin("quorven.dll", &record);
-        std::filesystem::current_path(previous);
-    }
-    ~SampleGame() { LibRelease(module); }
-};
-
-const GameData* LoadSampleGame()
-{
-    static SampleGame sample;
-    return sample.module ? sample.record : nullptr;
 }
 
 TEST(BlockLetters, TheSampleTitlePictureAtScaleTwo)
