@@ -20,7 +20,9 @@
 #include "render/cell_geometry.h"
 #include "render/palette.h"
 #include "render/view_areas.h"
+#include "engine/level_state.h"
 #include "shell/main_loop.h"
+#include "shell/screens.h"
 #include "shell/startup.h"
 
 namespace restart {
@@ -28,6 +30,8 @@ namespace {
 
 // A session that has not quit by then hangs; it is killed and reported as such.
 constexpr int kSessionTimeoutMs = 90000;
+// How long a driven change may take to show in the program on a loaded machine.
+constexpr int kSettleTimeoutMs = 3000;
 
 int displayNumber = -1;
 int reportFd = -1;
@@ -37,6 +41,25 @@ void Xdo(const std::string& arguments)
     std::string command = "xdotool " + arguments;
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
     Pump(150);
+}
+
+// Handles events until `done` holds or the settle time is up.
+template <typename Done>
+void PumpUntil(Done done)
+{
+    for (uint32_t end = TickCount() + kSettleTimeoutMs; !done() && int32_t(end - TickCount()) > 0;)
+        Pump(20);
+}
+
+// What the player's input can have changed in the level.
+struct Progress {
+    int32_t position, moves, steps;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress CurrentProgress()
+{
+    return {movePosition, moveCount, stepCount};
 }
 
 void ScreenPoint(int clientX, int clientY, int* x, int* y)
@@ -66,7 +89,12 @@ int ReportMessageBox(const char* text, const char* caption, MsgBoxKind kind)
     if (!WinStartup("xcb", display)) std::_Exit(3);
     StartProgram(ShowNormal);
     Pump(500);
-    ClickClient(320, 240);
+    // The window may not take clicks yet on a loaded machine: click again until the title goes.
+    for (int tries = 0; tries < 10 && screen == ScreenTitle; ++tries) {
+        ClickClient(320, 240);
+        PumpUntil([] { return screen != ScreenTitle; });
+    }
+    Pump(200);
     play();
     TestSendClose();
     RunMessageLoop();
@@ -200,7 +228,10 @@ void Drag(int col, int row, const char* path)
     for (const char* step = path; *step; ++step) {
         int dx = *step == 'L' ? -1 : *step == 'R' ? 1 : 0;
         int dy = *step == 'U' ? -1 : *step == 'D' ? 1 : 0;
+        Progress before = CurrentProgress();
         Xdo("mousemove " + std::to_string(x + dx * kPush) + " " + std::to_string(y + dy * kPush));
+        // The next push must not meet the pointer before the step has put it back in the middle.
+        PumpUntil([&] { return !(CurrentProgress() == before); });
         x += dx * cellSize;
         y += dy * cellSize;
     }
@@ -209,7 +240,10 @@ void Drag(int col, int row, const char* path)
 
 void PressKey(const char* name)
 {
+    Progress before = CurrentProgress();
     Xdo(std::string("key ") + name);
+    PumpUntil([&] { return !(CurrentProgress() == before); });
+    Pump(200);
 }
 
 uint64_t BoardAreaHash()

@@ -45,10 +45,11 @@ void ClickClient(int x, int y);
 void ClickButton(int index);
 
 // Presses on board cell (col, row) and drags the piece one cell per letter of `path` ("LRUD"),
-// then releases it.
+// each push waiting for its step, then releases it.
 void Drag(int col, int row, const char* path);
 
-// A key pressed and released, by its X key name ("Right", "Up").
+// A key pressed and released, by its X key name ("Right", "Up"); waits a while for the move list
+// to change.
 void PressKey(const char* name);
 
 // The X server's picture of the board area, reduced to a hash, taken with the pointer parked
