@@ -33,11 +33,6 @@ void SetUpButtons(int s)
         b.state = Hidden;
 }
 
-uint32_t PixelAt(int x, int y)
-{
-    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
 void ExpectGoldenCrop(const CvRect& area, const char* name)
 {
     CvSurface* crop = CvCreateSurface(area.right - area.left, area.bottom - area.top);

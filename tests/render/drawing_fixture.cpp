@@ -48,3 +48,15 @@ void StartDrawingForTest(int clientWidth, int clientHeight)
     CvResetClip(backBuffer);
     CvFillRect(backBuffer, {0, 0, clientWidth, clientHeight}, brushes[PalBlack]);
 }
+
+uint32_t PixelAt(int x, int y)
+{
+    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
+}
+
+Picture CropBackBuffer(int x, int y, int w, int h)
+{
+    Picture crop(CvCreateSurface(w, h), CvDestroySurface);
+    CvBlit(crop.get(), 0, 0, w, h, backBuffer, x, y, CvRopSrcCopy);
+    return crop;
+}

@@ -3,6 +3,8 @@
 // layout computes them, the back buffer, palette and fonts, and every hook cleared. Invalidated
 // rectangles are recorded.
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -14,3 +16,12 @@ void StartDrawingForTest(int clientWidth, int clientHeight);
 
 // Rectangles passed to the window's invalidation since StartDrawingForTest.
 extern std::vector<CvRect> invalidatedRects;
+
+// A surface of its own, destroyed with it.
+using Picture = std::unique_ptr<CvSurface, void (*)(CvSurface*)>;
+
+// The back buffer's colour at (x, y) without the top byte.
+uint32_t PixelAt(int x, int y);
+
+// A copy of the back buffer's w x h pixels from (x, y), for a golden picture.
+Picture CropBackBuffer(int x, int y, int w, int h);

@@ -22,8 +22,6 @@
 
 namespace {
 
-using Picture = std::unique_ptr<CvSurface, void (*)(CvSurface*)>;
-
 int blackBackgroundSetting = 0;
 int numberDisplaySetting = 0;
 
@@ -54,9 +52,7 @@ Picture TakeBoard()
     const int s = windowScale, c = cellSize;
     const int left = boardOriginX * s - c, top = boardOriginY * s - c;
     const int w = (boardWidth + 2) * c, h = (boardHeight + 2) * c;
-    Picture board(CvCreateSurface(w, h), CvDestroySurface);
-    CvBlit(board.get(), 0, 0, w, h, backBuffer, left, top, CvRopSrcCopy);
-    return board;
+    return CropBackBuffer(left, top, w, h);
 }
 
 bool SamePixels(const CvSurface* a, const CvSurface* b)

@@ -27,20 +27,6 @@
 
 namespace {
 
-using Picture = std::unique_ptr<CvSurface, void (*)(CvSurface*)>;
-
-Picture CropBackBuffer(int x, int y, int w, int h)
-{
-    Picture crop(CvCreateSurface(w, h), CvDestroySurface);
-    CvBlit(crop.get(), 0, 0, w, h, backBuffer, x, y, CvRopSrcCopy);
-    return crop;
-}
-
-uint32_t PixelAt(int x, int y)
-{
-    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
 TEST(BlockLetters, TheSampleTitlePictureAtScaleTwo)
 {
     StartDrawingForTest(1280, 960);

@@ -15,20 +15,6 @@
 
 namespace {
 
-uint32_t PixelAt(int x, int y)
-{
-    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
-// The top-left w x h pixels of the back buffer as a surface of their own, for a golden picture.
-std::unique_ptr<CvSurface, void (*)(CvSurface*)> CropBackBuffer(int w, int h)
-{
-    std::unique_ptr<CvSurface, void (*)(CvSurface*)> crop(CvCreateSurface(w, h),
-                                                          CvDestroySurface);
-    CvBlit(crop.get(), 0, 0, w, h, backBuffer, 0, 0, CvRopSrcCopy);
-    return crop;
-}
-
 int masterColorSetting = 4;
 int blackBackgroundSetting = 0;
 
@@ -89,14 +75,14 @@ void DrawPieceSheet(int cell)
 TEST(PieceCells, EveryShapeOfEveryKindAtASmallCellSize)
 {
     DrawPieceSheet(8);
-    EXPECT_TRUE(MatchesGolden(CropBackBuffer(16 * 11 + 2, 15 * 11 + 2).get(),
+    EXPECT_TRUE(MatchesGolden(CropBackBuffer(0, 0, 16 * 11 + 2, 15 * 11 + 2).get(),
                               "painters_pieces_small"));
 }
 
 TEST(PieceCells, EveryShapeOfEveryKindAtALargeCellSize)
 {
     DrawPieceSheet(20);
-    EXPECT_TRUE(MatchesGolden(CropBackBuffer(16 * 23 + 2, 15 * 23 + 2).get(),
+    EXPECT_TRUE(MatchesGolden(CropBackBuffer(0, 0, 16 * 23 + 2, 15 * 23 + 2).get(),
                               "painters_pieces_large"));
 }
 

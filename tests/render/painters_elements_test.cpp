@@ -18,19 +18,6 @@
 
 namespace {
 
-uint32_t PixelAt(int x, int y)
-{
-    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
-std::unique_ptr<CvSurface, void (*)(CvSurface*)> CropBackBuffer(int w, int h)
-{
-    std::unique_ptr<CvSurface, void (*)(CvSurface*)> crop(CvCreateSurface(w, h),
-                                                          CvDestroySurface);
-    CvBlit(crop.get(), 0, 0, w, h, backBuffer, 0, 0, CvRopSrcCopy);
-    return crop;
-}
-
 int masterColorSetting = 4;
 int blackBackgroundSetting = 0;
 int viewHiddenSetting = 1;
@@ -126,14 +113,14 @@ void DrawElementSheet(int cell)
 TEST(ElementCells, EveryElementAndFloorAtASmallCellSize)
 {
     DrawElementSheet(9);
-    EXPECT_TRUE(MatchesGolden(CropBackBuffer(14 * 12 + 2, 6 * 12 + 2).get(),
+    EXPECT_TRUE(MatchesGolden(CropBackBuffer(0, 0, 14 * 12 + 2, 6 * 12 + 2).get(),
                               "painters_elements_small"));
 }
 
 TEST(ElementCells, EveryElementAndFloorAtALargeCellSize)
 {
     DrawElementSheet(24);
-    EXPECT_TRUE(MatchesGolden(CropBackBuffer(14 * 27 + 2, 6 * 27 + 2).get(),
+    EXPECT_TRUE(MatchesGolden(CropBackBuffer(0, 0, 14 * 27 + 2, 6 * 27 + 2).get(),
                               "painters_elements_large"));
 }
 

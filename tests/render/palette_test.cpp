@@ -8,11 +8,6 @@
 
 namespace {
 
-uint32_t PixelAt(int x, int y)
-{
-    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
 TEST(Palette, EveryIndexHasABrushAndAPenOfItsStoredColour)
 {
     StartDrawingForTest(640, 480);

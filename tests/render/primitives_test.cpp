@@ -12,11 +12,6 @@
 
 namespace {
 
-uint32_t PixelAt(int x, int y)
-{
-    return CvGetPixel(backBuffer, x, y) & 0xFFFFFF;
-}
-
 TEST(DrawLine, LeavesOutTheEndPoint)
 {
     StartDrawingForTest(640, 480);
