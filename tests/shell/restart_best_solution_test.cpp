@@ -134,7 +134,7 @@ void LookAtTheSlideLevel()
 
 class RestartBestSolutionTest : public restart::RestartTest {
 protected:
-    // The first run: level 1 solved by dragging, its board as solved kept in `solvedBoard_`.
+    // The first run: level 1 solved by dragging; its pictures before and after are kept.
     void SolveInAFirstRun()
     {
         PrepareShellGame();
