@@ -31,15 +31,6 @@ bool StartBoard(int s)
     return StartSampleLevel();
 }
 
-void DrawBoard(int partial)
-{
-    const int s = windowScale;
-    if (!partial)
-        CvFillRect(backBuffer, boardArea, brushes[GetBoardBackground()]);
-    DrawCellGrid(elementLayer, pieceLayer, floorLayer, boardOriginX * s, boardOriginY * s,
-                 boardWidth, boardHeight, partial);
-}
-
 void FullRedraw(benchmark::State& state)
 {
     if (!StartBoard(int(state.range(0)))) {
@@ -47,7 +38,7 @@ void FullRedraw(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        DrawBoard(0);
+        DrawCurrentBoard(0);
         benchmark::ClobberMemory();
     }
 }
@@ -71,9 +62,9 @@ void PartialRedrawOfOneStep(benchmark::State& state)
     int marked = 0;
     for (int i = 0; i < cellCount; ++i)
         marked += markLayer[i] != 0;
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     for (auto _ : state) {
-        DrawBoard(1);
+        DrawCurrentBoard(1);
         benchmark::ClobberMemory();
     }
     state.counters["marked cells"] = marked;

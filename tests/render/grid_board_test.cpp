@@ -37,15 +37,6 @@ void StartSampleBoard(int scale)
     ClearMarkLayer();
 }
 
-void DrawBoard(int partial)
-{
-    const int s = windowScale;
-    if (!partial)
-        CvFillRect(backBuffer, boardArea, brushes[GetBoardBackground()]);
-    DrawCellGrid(elementLayer, pieceLayer, floorLayer, boardOriginX * s, boardOriginY * s,
-                 boardWidth, boardHeight, partial);
-}
-
 // The board's cells and one cell of background around them.
 Picture TakeBoard()
 {
@@ -66,21 +57,21 @@ TEST(SampleBoard, AtDisplayScaleOne)
 {
     StartSampleBoard(1);
     EXPECT_EQ(cellSize, 22);
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     EXPECT_TRUE(MatchesGolden(TakeBoard().get(), "grid_sample_scale1"));
 }
 
 TEST(SampleBoard, AtDisplayScaleTwo)
 {
     StartSampleBoard(2);
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     EXPECT_TRUE(MatchesGolden(TakeBoard().get(), "grid_sample_scale2"));
 }
 
 TEST(SampleBoard, AtDisplayScaleThree)
 {
     StartSampleBoard(3);
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     EXPECT_TRUE(MatchesGolden(TakeBoard().get(), "grid_sample_scale3"));
 }
 
@@ -88,7 +79,7 @@ TEST(SampleBoard, OnTheBlackBackground)
 {
     StartSampleBoard(1);
     blackBackgroundSetting = 1;
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     EXPECT_TRUE(MatchesGolden(TakeBoard().get(), "grid_sample_black"));
 }
 
@@ -98,8 +89,8 @@ void CheckStepsRedrawLikeFullBoards(int scale)
 {
     StartSampleBoard(scale);
     numberDisplaySetting = 1;
-    upcalls.redrawBoardArea = DrawBoard;
-    DrawBoard(0);
+    upcalls.redrawBoardArea = DrawCurrentBoard;
+    DrawCurrentBoard(0);
     int steps = 0;
     for (int id = FirstMasterId; id <= LastPieceId; ++id) {
         for (int direction : {DirRight, DirDown, DirLeft, DirUp}) {
@@ -108,7 +99,7 @@ void CheckStepsRedrawLikeFullBoards(int scale)
                 continue;
             ++steps;
             Picture stepped = TakeBoard();
-            DrawBoard(0);
+            DrawCurrentBoard(0);
             Picture full = TakeBoard();
             ASSERT_TRUE(SamePixels(stepped.get(), full.get()))
                 << "piece " << id << " direction " << direction;
@@ -130,22 +121,22 @@ TEST(PartialRedraw, AfterEveryStepEqualsAFullRedrawAtScaleTwo)
 TEST(PartialRedraw, WithoutMarksChangesNothing)
 {
     StartSampleBoard(1);
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     Picture before = TakeBoard();
     elementLayer[20] = 0x20;  // a change that is not marked is not drawn
-    DrawBoard(1);
+    DrawCurrentBoard(1);
     EXPECT_TRUE(SamePixels(before.get(), TakeBoard().get()));
 }
 
 TEST(PartialRedraw, ClearsAMarkedCellBeforePaintingIt)
 {
     StartSampleBoard(1);
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     const int cell = 1 + 1 * boardWidth;  // the sun block in the top-left corner
     elementLayer[cell] = CellEmpty;
     pieceLayer[cell] = NoPiece;
     markLayer[cell] = MarkRedraw;
-    DrawBoard(1);
+    DrawCurrentBoard(1);
     const int x = boardOriginX + cellSize, y = boardOriginY + cellSize;
     for (int dy = 0; dy < cellSize; ++dy)
         for (int dx = 0; dx < cellSize; ++dx)
@@ -156,13 +147,13 @@ TEST(SolvedBoard, MasterPieceGoneOnTheMainScreenOnly)
 {
     StartSampleBoard(1);
     levelSolved = 1;
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     Picture solved = TakeBoard();
     const int x = boardOriginX + 2 * cellSize + cellSize / 2;  // the master piece at (2, 12)
     const int y = boardOriginY + 12 * cellSize + cellSize / 2;
     EXPECT_EQ(CvGetPixel(backBuffer, x, y) & 0xFFFFFF, palette[PalDarkGrey]);
     upcalls.screen = [] { return 6; };
-    DrawBoard(0);
+    DrawCurrentBoard(0);
     EXPECT_EQ(CvGetPixel(backBuffer, x, y) & 0xFFFFFF, palette[PalDarkRed]);
     levelSolved = 0;
 }

@@ -7,7 +7,11 @@
 #include "engine/level_state.h"
 #include "games/plugin_check.h"
 #include "platform/loader/library.h"
+#include "render/back_buffer.h"
 #include "render/cell_geometry.h"
+#include "render/grid.h"
+#include "render/palette.h"
+#include "render/view_areas.h"
 
 namespace {
 
@@ -45,4 +49,13 @@ bool StartSampleLevel()
     DecodeLevel(&level, 1);
     ComputeCellSize();
     return true;
+}
+
+void DrawCurrentBoard(int partial)
+{
+    const int s = windowScale;
+    if (!partial)
+        CvFillRect(backBuffer, boardArea, brushes[GetBoardBackground()]);
+    DrawCellGrid(elementLayer, pieceLayer, floorLayer, boardOriginX * s, boardOriginY * s,
+                 boardWidth, boardHeight, partial);
 }

@@ -11,3 +11,7 @@ const GameData* LoadSampleGame();
 // Makes the sample game's first level the current one: the board sized for it, the level decoded
 // and the cell size computed for the areas already laid out. False when the game did not load.
 bool StartSampleLevel();
+
+// Draws the current board's cells at the board's origin, on a freshly filled background unless
+// `partial` (then only the marked cells, as after a step).
+void DrawCurrentBoard(int partial);
