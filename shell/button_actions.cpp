@@ -1,7 +1,9 @@
 #include "shell/button_actions.h"
 
 #include "engine/history.h"
+#include "games/milestone.h"
 #include "games/quit.h"
+#include "games/saved_board.h"
 #include "render/buttons.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
@@ -20,8 +22,8 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     StepLevelForward1,   // 3
     StepLevelForward10,  // 4
     ResetBoard,          // 5
-    // 6, 7 save and load board: with the saved-board buttons
-    nullptr, nullptr,
+    SaveBoard,     // 6
+    LoadBoard,     // 7
     UndoLastStep,  // 8
     UndoLastMove,  // 9
     // 10, 11 replay current and best, 12 scoreboard, 13 setup, 14 help, 15 info: with their screens
@@ -45,7 +47,7 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     ShowAllSolvedScreen,  // 47
     nullptr,              // 48 the milestone box never fires
-    nullptr,              // 49 milestone OK: with the milestone message
+    CloseMilestoneMessage,  // 49
     nullptr,              // 50 teleporter: with the teleporter feature
     nullptr,              // 51 the part-found box never fires
 };
