@@ -5,6 +5,7 @@
 #include "engine/upcalls.h"
 #include "render/back_buffer.h"
 #include "render/buttons.h"
+#include "render/cell_geometry.h"
 #include "render/palette.h"
 #include "render/render_hooks.h"
 #include "render/startup.h"
@@ -47,6 +48,13 @@ void StartDrawingForTest(int clientWidth, int clientHeight)
     CvSetWindowOrigin(backBuffer, 0, 0);
     CvResetClip(backBuffer);
     CvFillRect(backBuffer, {0, 0, clientWidth, clientHeight}, brushes[PalBlack]);
+}
+
+void StartCellSheet(int cell)
+{
+    StartDrawingForTest(640, 480);
+    CvFillRect(backBuffer, {0, 0, 640, 480}, brushes[PalDarkGrey]);
+    SetCellGeometry(cell);
 }
 
 uint32_t PixelAt(int x, int y)

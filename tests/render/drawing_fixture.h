@@ -14,6 +14,10 @@
 // engine's upward table and the recorded invalidations.
 void StartDrawingForTest(int clientWidth, int clientHeight);
 
+// Drawing for a 640 x 480 client with the back buffer dark grey and cells of `cell` pixels: the
+// sheet on which painter tests set out cells apart from each other.
+void StartCellSheet(int cell);
+
 // Rectangles passed to the window's invalidation since StartDrawingForTest.
 extern std::vector<CvRect> invalidatedRects;
 

@@ -20,13 +20,11 @@ int blackBackgroundSetting = 0;
 
 void StartCells(int cell)
 {
-    StartDrawingForTest(640, 480);
+    StartCellSheet(cell);
     masterColorSetting = 4;
     blackBackgroundSetting = 0;
     renderHooks.masterColor = [] { return masterColorSetting; };
     renderHooks.blackBackground = [] { return blackBackgroundSetting; };
-    CvFillRect(backBuffer, {0, 0, 640, 480}, brushes[PalDarkGrey]);
-    SetCellGeometry(cell);
     useMasterShade = 0;
     cellIsMaster = 0;
 }

@@ -25,7 +25,7 @@ int magicModeSetting = 0;
 
 void StartCells(int cell)
 {
-    StartDrawingForTest(640, 480);
+    StartCellSheet(cell);
     masterColorSetting = 4;
     blackBackgroundSetting = 0;
     viewHiddenSetting = 1;
@@ -34,8 +34,6 @@ void StartCells(int cell)
     renderHooks.blackBackground = [] { return blackBackgroundSetting; };
     renderHooks.viewHidden = [] { return viewHiddenSetting; };
     renderHooks.magicDisplayMode = [] { return magicModeSetting; };
-    CvFillRect(backBuffer, {0, 0, 640, 480}, brushes[PalDarkGrey]);
-    SetCellGeometry(cell);
     for (int id = 0; id < PieceIdValues; ++id)
         magicGroupOf[id] = uint8_t(id);
 }
