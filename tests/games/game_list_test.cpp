@@ -12,7 +12,7 @@
 #include "games/game_menu.h"
 #include "platform/window/folder_watch.h"
 #include "platform/window/menu.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "tests/games/game_session.h"
 
 namespace {

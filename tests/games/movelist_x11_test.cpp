@@ -9,7 +9,7 @@
 #include "engine/level_state.h"
 #include "games/clipboard_moves.h"
 #include "platform/window/clipboard.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 #include "tests/games/score_game_fixture.h"
 

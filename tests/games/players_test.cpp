@@ -16,7 +16,7 @@
 #include "games/players.h"
 #include "games/score_file.h"
 #include "platform/window/dialog.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "tests/games/score_game_fixture.h"
 
 namespace {

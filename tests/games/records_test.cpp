@@ -14,7 +14,7 @@
 #include "platform/loader/library.h"
 #include "platform/loader/low_memory.h"
 #include "platform/window/dialog.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "tests/games/game_session.h"
 
 namespace {

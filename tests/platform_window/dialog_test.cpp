@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/window/dialog.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 
 namespace {
 

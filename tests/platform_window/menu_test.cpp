@@ -7,7 +7,7 @@
 
 #include "platform/window/menu.h"
 #include "platform/window/messages.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "tests/platform_window/test_window.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/message_box.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "tests/platform_window/test_window.h"
 
 namespace {

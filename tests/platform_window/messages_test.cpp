@@ -8,7 +8,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/window/keys.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 #include "tests/platform_window/test_window.h"
 

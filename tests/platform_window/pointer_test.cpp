@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 #include "tests/platform_window/test_window.h"
 

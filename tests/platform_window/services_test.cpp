@@ -12,7 +12,7 @@
 #include "platform/window/clipboard.h"
 #include "platform/window/folder_watch.h"
 #include "platform/window/sound.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 
 namespace fs = std::filesystem;

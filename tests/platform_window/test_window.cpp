@@ -1,6 +1,6 @@
 #include "tests/platform_window/test_window.h"
 
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 
 std::vector<WinMessage> dispatched;

@@ -8,7 +8,7 @@
 #include "engine/level_state.h"
 #include "platform/files/ticks.h"
 #include "platform/window/messages.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 #include "render/cell_geometry.h"
 #include "render/view_areas.h"

@@ -14,7 +14,7 @@
 #include "platform/files/ticks.h"
 #include "platform/window/message_box.h"
 #include "platform/window/messages.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 #include "render/buttons.h"
 #include "render/cell_geometry.h"

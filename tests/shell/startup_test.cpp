@@ -9,7 +9,7 @@
 #include "games/game_list.h"
 #include "platform/window/message_box.h"
 #include "platform/window/messages.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "render/back_buffer.h"
 #include "render/view_areas.h"
 #include "shell/main_loop.h"

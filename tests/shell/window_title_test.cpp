@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 
 extern char** environ;
 

@@ -17,7 +17,7 @@
 #include "platform/window/dialog_widget.h"
 #include "platform/window/message_box.h"
 #include "platform/window/qt_window.h"
-#include "platform/window/test_driver.h"
+#include "platform/window/testing/test_driver.h"
 
 static void Send(QEvent* event)
 {
