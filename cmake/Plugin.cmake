@@ -4,7 +4,8 @@
 # zovaz_add_plugin(NAME SOURCES... [BASE address] [EXPORTS name...] [OUTPUT_DIR dir] [ALLOW_IMPORTS])
 # builds ${OUTPUT_DIR}/${NAME}.dll (default: the current binary dir) and a target ${NAME}_dll.
 # Unless ALLOW_IMPORTS is given, the build fails when the DLL lacks an export table or a .reloc
-# section, or has an import table.
+# section, or has an import table. The build is reproducible (no time stamp), and its import
+# library stays beside the objects (${NAME}.objs/${NAME}.lib), out of the play folder.
 find_program(ZOVAZ_CLANG NAMES clang clang-14 REQUIRED)
 find_program(ZOVAZ_LLD_LINK NAMES lld-link lld-link-14 REQUIRED)
 find_program(ZOVAZ_LLVM_READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
@@ -51,7 +52,8 @@ function(zovaz_add_plugin NAME)
     OUTPUT ${dll}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${P_OUTPUT_DIR}
     COMMAND ${ZOVAZ_LLD_LINK} /dll /nodefaultlib /entry:${P_ENTRY} /base:${P_BASE} /machine:x86
-            /subsystem:windows ${export_flags} ${P_LINK_FLAGS} /out:${dll} ${objects}
+            /subsystem:windows /Brepro /implib:${objdir}/${NAME}.lib ${export_flags} ${P_LINK_FLAGS}
+            /out:${dll} ${objects}
     ${check_cmd}
     DEPENDS ${objects} ${PROJECT_SOURCE_DIR}/cmake/CheckPlugin.cmake
     COMMENT "Linking plug-in ${NAME}.dll"
