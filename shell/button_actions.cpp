@@ -7,6 +7,7 @@
 #include "render/buttons.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
 
 namespace {
@@ -26,8 +27,10 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     LoadBoard,     // 7
     UndoLastStep,  // 8
     UndoLastMove,  // 9
-    // 10, 11 replay current and best, 12 scoreboard, 13 setup, 14 help, 15 info: with their screens
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    EnterReplay,         // 10
+    ReplayBestSolution,  // 11
+    // 12 scoreboard, 13 setup, 14 help, 15 info: with their screens
+    nullptr, nullptr, nullptr, nullptr,
     RequestQuit,  // 16
     nullptr,      // 17 the prompt's box never fires
     // 18, 19 YES and NO, 20..22 help navigation: with the prompt and the help screen
@@ -41,8 +44,15 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     ReplayStepForwardShown,  // 29 fast forward: the same step at a shorter repeat
     RunAutoReplay,           // 30
     GoToSelectedMove,        // 31
-    // 32 quit replay, 33..40 the move counter: with the replay panel
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    QuitReplay,              // 32
+    AddReplayCounter100,     // 33
+    AddReplayCounter10,      // 34
+    AddReplayCounter1,       // 35
+    SubReplayCounter100,     // 36
+    SubReplayCounter10,      // 37
+    SubReplayCounter1,       // 38
+    AddReplayCounter1000,    // 39
+    SubReplayCounter1000,    // 40
     // 41..46 scoreboard tabs: with the scoreboard
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     ShowAllSolvedScreen,  // 47

@@ -13,7 +13,7 @@
 #include "render/key_strip.h"
 #include "render/view_areas.h"
 #include "shell/input_press.h"
-#include "shell/pending_handlers.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
 
 uint8_t magicDisplayMode;

@@ -13,7 +13,7 @@
 #include "render/buttons.h"
 #include "render/cell_geometry.h"
 #include "render/main_view.h"
-#include "shell/pending_handlers.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
 
 namespace {

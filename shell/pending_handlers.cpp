@@ -5,7 +5,6 @@
 void (*promptYes)();
 static void (*promptReshow)();
 
-void DrawReplayTitle() {}
 void ShowInfoScreen() {}
 void DrawHelpPage(int page) {}
 void ShowTeleporterScreen() {}
@@ -17,8 +16,6 @@ void UpdateTeleporterState() {}
 void DrawTeleporter() {}
 void ShowPartFoundPopup() {}
 void AnnounceTeleporterPart() {}
-void ReplayBestSolution() {}
-void QuitReplay() {}
 
 // Keeps the routines so that the close handler can tell the quit prompt; shows nothing yet.
 void ShowPrompt(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)())

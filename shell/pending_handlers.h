@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// The replay panel's title over the board (replay screen).
-void DrawReplayTitle();
-
 // The info screen, a help page (`page` 1 is the first) and the teleporter's clue screen, drawn
 // over a screen that ResetScreen has just prepared.
 void ShowInfoScreen();
@@ -31,11 +28,6 @@ void UpdateTeleporterState();
 void DrawTeleporter();
 void ShowPartFoundPopup();
 void AnnounceTeleporterPart();
-
-// The replay panel's preloading of the stored best solution as the redo part, and its return to
-// the main panel.
-void ReplayBestSolution();
-void QuitReplay();
 
 // The in-window prompt: shows `text` with YES running `yes`; `reshow` asks again after a redraw.
 // promptYes is the YES action of the prompt last shown (null before the first), which the close

@@ -1,6 +1,6 @@
 #include "render/cell_geometry.h"
 #include "render/main_view.h"
-#include "shell/pending_handlers.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
 
 void RedrawMainScreen()

@@ -21,6 +21,7 @@
 #include "shell/drag.h"
 #include "shell/layout.h"
 #include "shell/pending_handlers.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
 
 namespace {
@@ -75,6 +76,7 @@ void FillEngineUpcalls()
     upcalls.isDragging = IsDragging;
     upcalls.endDrag = EndDrag;
     upcalls.playWave = PlayWave;
+    upcalls.drawReplayCounter = DrawReplayCounter;
     upcalls.readStoredBest = ReadStoredBest;
     upcalls.soundOn = GetSoundOn;
     upcalls.replayDelay = GetReplayDelay;
