@@ -142,15 +142,22 @@ TEST_F(ReplayEntryTest, EnteringRaisesTheRecordedEndToThePosition)
     EXPECT_EQ(replayCounter, 1) << "GO goes back to where the player stood";
 }
 
-TEST_F(ReplayEntryTest, GoBeyondTheLastMoveLowersTheCounter)
+TEST_F(ReplayEntryTest, GoStopsAtTheStartOrAfterTheLastMove)
 {
     StoreSolutionAndEnter();
     if (HasFatalFailure()) return;
     buttons[BtnReplayBest].onClick();
-    replayCounter = 5;
-    buttons[BtnReplayGo].onClick();
-    EXPECT_EQ(Pieces(), solvedBoard_);
-    EXPECT_EQ(replayCounter, 1);
+    struct Case {
+        int counter, moves, shown;
+        bool solved;
+    } cases[] = {{0, -1, 0, false}, {5, 1, 1, true}, {0, -1, 0, false}};
+    for (const Case& c : cases) {
+        replayCounter = c.counter;
+        buttons[BtnReplayGo].onClick();
+        EXPECT_EQ(Pieces(), c.solved ? solvedBoard_ : startBoard_) << c.counter;
+        EXPECT_EQ(moveCount, c.moves) << c.counter;
+        EXPECT_EQ(replayCounter, c.shown) << c.counter;
+    }
 }
 
 }  // namespace
