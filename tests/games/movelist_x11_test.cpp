@@ -1,7 +1,6 @@
 // Moves copied to and pasted from the clipboard of a real X server of the test's own.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -22,9 +21,7 @@ public:
         display = TestStartXServer();
         if (display < 0)
             return;
-        char name[16];
-        std::snprintf(name, sizeof name, ":%d", display);
-        WinStartup("xcb", name);
+        TestStartupOnXServer(display);
         WinCreateWindow(20, 20, 320, 240, false);
         WinShowWindow(false);
     }

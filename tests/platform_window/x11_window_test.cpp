@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "platform/canvas/canvas.h"
@@ -31,9 +30,7 @@ protected:
         display = TestStartXServer();
         if (display < 0)
             return;
-        char name[16];
-        std::snprintf(name, sizeof name, ":%d", display);
-        WinStartup("xcb", name);
+        TestStartupOnXServer(display);
         WinCreateWindow(50, 40, kWidth, kHeight, false);
         // Quadrants of four colours, and a white line along the last row.
         picture = CvCreateSurface(kWidth, kHeight);

@@ -10,7 +10,7 @@
 #include "render/buttons.h"
 #include "render/palette.h"
 #include "shell/button_actions.h"
-#include "restart_harness.h"
+#include "x_session.h"
 
 // A level solved by dragging in the real window, then the program started again in the same
 // folder: the score file holds the solution in the indexed layout, and the next run offers it
@@ -18,8 +18,8 @@
 
 namespace {
 
-using restart::Report;
-using restart::Tell;
+using xsession::Report;
+using xsession::Tell;
 
 // Level 1 of the shell test game is solved by dragging its master piece, id 0x21, from column 0
 // three cells to the right: one move of three steps. Level 2's master piece, at column 6 of row 0,
@@ -81,48 +81,48 @@ void ReportScreen()
     Tell("moves", moveCount);
     Tell("steps", stepCount);
     Tell("redo", moveEnd - movePosition);
-    Tell("board", int64_t(restart::BoardAreaHash()));
+    Tell("board", int64_t(xsession::BoardAreaHash()));
 }
 
 // Whether REPLAY BEST shows its enabled face on the X server.
 void ReportReplayBestFace(const char* name)
 {
     int x, y;
-    restart::ButtonFacePoint(BtnReplayBest, &x, &y);
-    uint32_t pixel = restart::ScreenPixel(x, y);
-    Tell(name, pixel == restart::PaletteOnScreen(PalLightCyan) ? 1
-               : pixel == restart::PaletteOnScreen(PalBlack)   ? 0
+    xsession::ButtonFacePoint(BtnReplayBest, &x, &y);
+    uint32_t pixel = xsession::ScreenPixel(x, y);
+    Tell(name, pixel == xsession::PaletteOnScreen(PalLightCyan) ? 1
+               : pixel == xsession::PaletteOnScreen(PalBlack)   ? 0
                                                                : -1);
 }
 
 void SolveTheSlideLevel()
 {
     ReportReplayBestFace("best_face_before");
-    Tell("start_board", int64_t(restart::BoardAreaHash()));
-    restart::Drag(0, 0, "RRR");
+    Tell("start_board", int64_t(xsession::BoardAreaHash()));
+    xsession::Drag(0, 0, "RRR");
     ReportReplayBestFace("best_face_after");
     ReportScreen();
 }
 
 void SolveTheCellsLevel()
 {
-    restart::ClickButton(BtnLevelForward1);
+    xsession::ClickButton(BtnLevelForward1);
     Tell("level", levelIndex);
-    restart::Drag(6, 0, "RD");
+    xsession::Drag(6, 0, "RD");
     ReportScreen();
 }
 
 // Level 1 the long way round, one move of five steps, then level 2.
 void SolveBothLevelsTheLongWay()
 {
-    restart::Drag(0, 0, "RLRRR");
+    xsession::Drag(0, 0, "RLRRR");
     Tell("slide_steps", stepCount);
     SolveTheCellsLevel();
 }
 
 void SolveTheSlideLevelShorter()
 {
-    restart::Drag(0, 0, "RRR");
+    xsession::Drag(0, 0, "RRR");
     Tell("steps", stepCount);
 }
 
@@ -132,7 +132,7 @@ void LookAtTheSlideLevel()
     ReportScreen();
 }
 
-class RestartBestSolutionTest : public restart::RestartTest {
+class RestartBestSolutionTest : public xsession::XSessionTest {
 protected:
     // The first run: level 1 solved by dragging; its pictures before and after are kept.
     void SolveInAFirstRun()
@@ -220,9 +220,9 @@ const RedoCase* redoCase = nullptr;
 void RedoTheStoredSolution()
 {
     Tell("redo_before", moveEnd - movePosition);
-    Tell("board_before", int64_t(restart::BoardAreaHash()));
+    Tell("board_before", int64_t(xsession::BoardAreaHash()));
     for (int i = 0; i < redoCase->presses; ++i) {
-        restart::PressKey(redoCase->key);
+        xsession::PressKey(redoCase->key);
         if (i == 0) Tell("steps_after_one", stepCount);
     }
     ReportScreen();

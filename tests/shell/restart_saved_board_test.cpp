@@ -8,15 +8,15 @@
 #include "render/buttons.h"
 #include "render/palette.h"
 #include "shell/button_actions.h"
-#include "restart_harness.h"
+#include "x_session.h"
 
 // SAVE BOARD in one run of the program and LOAD BOARD in the next, in the real window: the board
 // comes back as it was saved, not as it was left.
 
 namespace {
 
-using restart::Report;
-using restart::Tell;
+using xsession::Report;
+using xsession::Tell;
 
 // Level 1's master piece, id 0x21, one cell to the right: its legacy piece byte (id + 53) and the
 // legacy code of a step right.
@@ -26,38 +26,38 @@ constexpr size_t kLegacyBlock = 2000;
 void ReportLoadBoardFace(const char* name)
 {
     int x, y;
-    restart::ButtonFacePoint(BtnLoadBoard, &x, &y);
-    uint32_t pixel = restart::ScreenPixel(x, y);
-    Tell(name, pixel == restart::PaletteOnScreen(PalDarkBlue) ? 1
-               : pixel == restart::PaletteOnScreen(PalBlack)  ? 0
+    xsession::ButtonFacePoint(BtnLoadBoard, &x, &y);
+    uint32_t pixel = xsession::ScreenPixel(x, y);
+    Tell(name, pixel == xsession::PaletteOnScreen(PalDarkBlue) ? 1
+               : pixel == xsession::PaletteOnScreen(PalBlack)  ? 0
                                                               : -1);
 }
 
 // Saves the board after one step, then plays on so that the board left behind is another one.
 void SaveAndPlayOn()
 {
-    restart::Drag(0, 0, "R");
-    restart::ClickButton(BtnSaveBoard);
+    xsession::Drag(0, 0, "R");
+    xsession::ClickButton(BtnSaveBoard);
     Tell("legacy", legacyMode);
-    Tell("saved_board", int64_t(restart::BoardAreaHash()));
+    Tell("saved_board", int64_t(xsession::BoardAreaHash()));
     ReportLoadBoardFace("load_face");
-    restart::Drag(1, 0, "R");
-    Tell("left_board", int64_t(restart::BoardAreaHash()));
+    xsession::Drag(1, 0, "R");
+    Tell("left_board", int64_t(xsession::BoardAreaHash()));
     Tell("solved", levelSolved);
 }
 
 void LoadTheSavedBoard()
 {
     ReportLoadBoardFace("load_face");
-    Tell("start_board", int64_t(restart::BoardAreaHash()));
-    restart::ClickButton(BtnLoadBoard);
-    Tell("board", int64_t(restart::BoardAreaHash()));
+    Tell("start_board", int64_t(xsession::BoardAreaHash()));
+    xsession::ClickButton(BtnLoadBoard);
+    Tell("board", int64_t(xsession::BoardAreaHash()));
     Tell("moves", moveCount);
     Tell("steps", stepCount);
     Tell("redo", moveEnd - movePosition);
 }
 
-class RestartSavedBoardTest : public restart::RestartTest {};
+class RestartSavedBoardTest : public xsession::XSessionTest {};
 
 TEST_F(RestartSavedBoardTest, LoadBoardAfterARestartRestoresTheSavedPosition)
 {

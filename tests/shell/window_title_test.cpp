@@ -4,22 +4,17 @@
 #include <cstdlib>
 
 #include "platform/window/testing/test_driver.h"
-#include "platform/window/window.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "play_folder.h"
+#include "x_session.h"
 
 namespace {
-
-int displayNumber = -1;
 
 // The window as the X server shows it: found by its title with xdotool, then closed through its
 // frame's close box.
 [[noreturn]] void StartOnTheServerThenClose()
 {
-    char display[16];
-    std::snprintf(display, sizeof display, ":%d", displayNumber);
-    WinStartup("xcb", display);
+    xsession::StartWindowSystem();
     StartProgram(ShowNormal);
     TestProcessEvents(500);
     int found = std::system("xdotool search --onlyvisible --name '^QUORVEN$' >/dev/null");
@@ -28,23 +23,7 @@ int displayNumber = -1;
     RunMessageLoop();
 }
 
-class WindowTitleTest : public PlayFolderTest {
-protected:
-    void SetUp() override
-    {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed";
-        displayNumber = TestStartXServer();
-        if (displayNumber < 0) GTEST_SKIP() << "no X server could be started";
-        PlayFolderTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (displayNumber < 0) return;
-        PlayFolderTest::TearDown();
-        TestStopXServer();
-    }
-};
+class WindowTitleTest : public xsession::XSessionTest {};
 
 TEST_F(WindowTitleTest, TheSampleGameNamesTheWindowAndTheCloseBoxQuits)
 {

@@ -66,3 +66,6 @@ const char* TestWindowSystemName();
 // the number, or -1 when Xvfb is missing or does not start. TestStopXServer ends it.
 int TestStartXServer();
 void TestStopXServer();
+
+// WinStartup on X display `displayNumber`, as TestStartXServer returned it.
+bool TestStartupOnXServer(int displayNumber);

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/window/testing/test_driver.h"
+#include "platform/window/window.h"
 
 extern char** environ;
 
@@ -81,4 +83,11 @@ void TestStopXServer()
     kill(serverPid, SIGTERM);
     waitpid(serverPid, nullptr, 0);
     serverPid = -1;
+}
+
+bool TestStartupOnXServer(int displayNumber)
+{
+    char display[16];
+    std::snprintf(display, sizeof display, ":%d", displayNumber);
+    return WinStartup("xcb", display);
 }

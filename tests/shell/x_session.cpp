@@ -1,4 +1,4 @@
-#include "restart_harness.h"
+#include "x_session.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -25,7 +25,7 @@
 #include "shell/screens.h"
 #include "shell/startup.h"
 
-namespace restart {
+namespace xsession {
 namespace {
 
 // A session that has not quit by then hangs; it is killed and reported as such.
@@ -36,21 +36,6 @@ constexpr int kSettleTimeoutMs = 3000;
 int displayNumber = -1;
 int reportFd = -1;
 
-void Xdo(const std::string& arguments)
-{
-    std::string command = "xdotool " + arguments;
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
-    Pump(150);
-}
-
-// Handles events until `done` holds or the settle time is up.
-template <typename Done>
-void PumpUntil(Done done)
-{
-    for (uint32_t end = TickCount() + kSettleTimeoutMs; !done() && int32_t(end - TickCount()) > 0;)
-        Pump(20);
-}
-
 // What the player's input can have changed in the level.
 struct Progress {
     int32_t position, moves, steps;
@@ -60,13 +45,6 @@ struct Progress {
 Progress CurrentProgress()
 {
     return {movePosition, moveCount, stepCount};
-}
-
-void ScreenPoint(int clientX, int clientY, int* x, int* y)
-{
-    *x = clientX;
-    *y = clientY;
-    WinClientToScreen(x, y);
 }
 
 // A box would wait for an answer that never comes; its text goes to the report instead.
@@ -84,9 +62,7 @@ int ReportMessageBox(const char* text, const char* caption, MsgBoxKind kind)
 [[noreturn]] void Session(void (*play)())
 {
     MsgBoxSetHook(ReportMessageBox);
-    char display[16];
-    std::snprintf(display, sizeof display, ":%d", displayNumber);
-    if (!WinStartup("xcb", display)) std::_Exit(3);
+    if (!StartWindowSystem()) std::_Exit(3);
     StartProgram(ShowNormal);
     Pump(500);
     // The window may not take clicks yet on a loaded machine: click again until the title goes.
@@ -134,7 +110,7 @@ std::string ReadUntilClosed(int fd, bool* timedOut)
 
 }  // namespace
 
-void RestartTest::SetUp()
+void XSessionTest::SetUp()
 {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xdotool is not installed";
@@ -143,7 +119,7 @@ void RestartTest::SetUp()
     PlayFolderTest::SetUp();
 }
 
-void RestartTest::TearDown()
+void XSessionTest::TearDown()
 {
     if (displayNumber < 0) return;
     PlayFolderTest::TearDown();
@@ -151,13 +127,13 @@ void RestartTest::TearDown()
     displayNumber = -1;
 }
 
-void RestartTest::PrepareShellGame(const std::string& settings)
+void XSessionTest::PrepareShellGame(const std::string& settings)
 {
     CopyTestPlugin("shell_game.dll");
     WriteFile("zovaz.ini", "[wintlm]\nquit confirm=0\nSHELLTEST player=Tester\n" + settings);
 }
 
-Report RestartTest::RunSession(void (*play)())
+Report XSessionTest::RunSession(void (*play)())
 {
     int channel[2];
     if (pipe(channel) != 0) return {{"exit", "no pipe"}};
@@ -188,10 +164,15 @@ Report RestartTest::RunSession(void (*play)())
     return report;
 }
 
-std::vector<uint8_t> RestartTest::ReadBytes(const std::string& name)
+std::vector<uint8_t> XSessionTest::ReadBytes(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool StartWindowSystem()
+{
+    return TestStartupOnXServer(displayNumber);
 }
 
 void Pump(int ms)
@@ -203,10 +184,30 @@ void Pump(int ms)
     }
 }
 
+void PumpUntil(const std::function<bool()>& done)
+{
+    for (uint32_t end = TickCount() + kSettleTimeoutMs; !done() && int32_t(end - TickCount()) > 0;)
+        Pump(20);
+}
+
+void Xdo(const std::string& arguments)
+{
+    std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+    Pump(150);
+}
+
+void ClientToScreen(int clientX, int clientY, int* x, int* y)
+{
+    *x = clientX;
+    *y = clientY;
+    WinClientToScreen(x, y);
+}
+
 void ClickClient(int clientX, int clientY)
 {
     int x, y;
-    ScreenPoint(clientX, clientY, &x, &y);
+    ClientToScreen(clientX, clientY, &x, &y);
     Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
@@ -219,7 +220,7 @@ void ClickButton(int index)
 void Drag(int col, int row, const char* path)
 {
     int x, y;
-    ScreenPoint(boardOriginX * windowScale + col * cellSize + cellSize / 2,
+    ClientToScreen(boardOriginX * windowScale + col * cellSize + cellSize / 2,
                 boardOriginY * windowScale + row * cellSize + cellSize / 2, &x, &y);
     Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
     // Every step puts the pointer back in the middle of the drag box, one cell further on; a move
@@ -250,10 +251,10 @@ uint64_t BoardAreaHash()
 {
     // Away from the board, so that nothing drawn for the pointer's sake shows in the picture.
     int x, y;
-    ScreenPoint(statusArea.right - 2, statusArea.bottom - 2, &x, &y);
+    ClientToScreen(statusArea.right - 2, statusArea.bottom - 2, &x, &y);
     Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y));
     Pump(300);
-    ScreenPoint(boardArea.left, boardArea.top, &x, &y);
+    ClientToScreen(boardArea.left, boardArea.top, &x, &y);
     int w = boardArea.right - boardArea.left, h = boardArea.bottom - boardArea.top;
     if (w <= 0 || h <= 0) return 0;
     std::vector<uint32_t> pixels(size_t(w) * size_t(h));
@@ -269,7 +270,7 @@ uint64_t BoardAreaHash()
 uint32_t ScreenPixel(int clientX, int clientY)
 {
     int x, y;
-    ScreenPoint(clientX, clientY, &x, &y);
+    ClientToScreen(clientX, clientY, &x, &y);
     uint32_t pixel = 0;
     return TestGrabScreen(x, y, 1, 1, &pixel) ? pixel & 0xFFFFFF : 0xFFFFFFFF;
 }
@@ -295,4 +296,4 @@ void Tell(const char* name, long long value)
         std::fprintf(stderr, "report lost: %s", line);
 }
 
-}  // namespace restart
+}  // namespace xsession

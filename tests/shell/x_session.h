@@ -1,24 +1,26 @@
 #pragma once
-// Test support: the program started again and again in one play folder, on an X server of the
-// test's own. Every session is a child process that starts the program afresh, leaves the title
-// with a click, is played through the X server as a user would (xdotool), reports what it saw as
-// "name value" lines and quits through the close box. Only the folder's files carry over from
-// one session to the next, as they do between two runs of the program.
+// Test support: the program on an X server of the test's own, played through the server as a
+// user would (xdotool). A test either runs the program in a death test of its own or in sessions:
+// child processes that start the program afresh, leave the title with a click, play, report what
+// they saw as "name value" lines and quit through the close box. Only the folder's files carry
+// over from one session to the next, as they do between two runs of the program.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "play_folder.h"
 
-namespace restart {
+namespace xsession {
 
 // What a session reported, by name; "exit" holds its exit status, "timeout" is set when it had to
 // be killed.
 using Report = std::map<std::string, std::string>;
 
-class RestartTest : public PlayFolderTest {
+// Skipped when xdotool or Xvfb is missing.
+class XSessionTest : public PlayFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -35,10 +37,22 @@ protected:
     static std::vector<uint8_t> ReadBytes(const std::string& name);
 };
 
-// Inside a session only.
+// In the test's child process only (a session or a death test).
+
+// Connects the window system to the test's X server; false when it cannot.
+bool StartWindowSystem();
 
 // Lets the X events arrive and handles them as the main loop would, for about `ms`.
 void Pump(int ms);
+
+// Handles events until `done` holds, or for as long as a driven change may take to show.
+void PumpUntil(const std::function<bool()>& done);
+
+// Runs "xdotool `arguments`", then handles events for a moment.
+void Xdo(const std::string& arguments);
+
+// A client point in screen coordinates.
+void ClientToScreen(int clientX, int clientY, int* x, int* y);
 
 // A left click at a client point, and one in the middle of a button of the button table.
 void ClickClient(int x, int y);
@@ -66,4 +80,4 @@ void ButtonFacePoint(int index, int* x, int* y);
 // Adds a line "name value" to the session's report.
 void Tell(const char* name, long long value);
 
-}  // namespace restart
+}  // namespace xsession
