@@ -87,12 +87,7 @@ void ReportScreen()
 // Whether REPLAY BEST shows its enabled face on the X server.
 void ReportReplayBestFace(const char* name)
 {
-    int x, y;
-    xsession::ButtonFacePoint(BtnReplayBest, &x, &y);
-    uint32_t pixel = xsession::ScreenPixel(x, y);
-    Tell(name, pixel == xsession::PaletteOnScreen(PalLightCyan) ? 1
-               : pixel == xsession::PaletteOnScreen(PalBlack)   ? 0
-                                                               : -1);
+    Tell(name, xsession::ButtonFaceOnScreen(BtnReplayBest, PalLightCyan));
 }
 
 void SolveTheSlideLevel()

@@ -25,12 +25,7 @@ constexpr size_t kLegacyBlock = 2000;
 
 void ReportLoadBoardFace(const char* name)
 {
-    int x, y;
-    xsession::ButtonFacePoint(BtnLoadBoard, &x, &y);
-    uint32_t pixel = xsession::ScreenPixel(x, y);
-    Tell(name, pixel == xsession::PaletteOnScreen(PalDarkBlue) ? 1
-               : pixel == xsession::PaletteOnScreen(PalBlack)  ? 0
-                                                              : -1);
+    Tell(name, xsession::ButtonFaceOnScreen(BtnLoadBoard, PalDarkBlue));
 }
 
 // Saves the board after one step, then plays on so that the board left behind is another one.

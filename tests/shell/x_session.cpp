@@ -108,6 +108,29 @@ std::string ReadUntilClosed(int fd, bool* timedOut)
     }
 }
 
+// The X server's pixel at a client point, 0x00RRGGBB; and palette entry `index` in that form.
+uint32_t ScreenPixel(int clientX, int clientY)
+{
+    int x, y;
+    ClientToScreen(clientX, clientY, &x, &y);
+    uint32_t pixel = 0;
+    return TestGrabScreen(x, y, 1, 1, &pixel) ? pixel & 0xFFFFFF : 0xFFFFFFFF;
+}
+
+uint32_t PaletteOnScreen(int index)
+{
+    uint32_t bgr = GetPaletteColor(index);
+    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
+
+// A point of a button's face beside its caption, where the face colour shows.
+void ButtonFacePoint(int index, int* x, int* y)
+{
+    const ButtonRecord& b = buttons[index];
+    *x = b.x + b.bevel + 2;
+    *y = b.y + b.height / 2;
+}
+
 }  // namespace
 
 void XSessionTest::SetUp()
@@ -267,25 +290,12 @@ uint64_t BoardAreaHash()
     return hash;
 }
 
-uint32_t ScreenPixel(int clientX, int clientY)
+int ButtonFaceOnScreen(int index, int enabledColour)
 {
     int x, y;
-    ClientToScreen(clientX, clientY, &x, &y);
-    uint32_t pixel = 0;
-    return TestGrabScreen(x, y, 1, 1, &pixel) ? pixel & 0xFFFFFF : 0xFFFFFFFF;
-}
-
-uint32_t PaletteOnScreen(int index)
-{
-    uint32_t bgr = GetPaletteColor(index);
-    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
-}
-
-void ButtonFacePoint(int index, int* x, int* y)
-{
-    const ButtonRecord& b = buttons[index];
-    *x = b.x + b.bevel + 2;
-    *y = b.y + b.height / 2;
+    ButtonFacePoint(index, &x, &y);
+    uint32_t pixel = ScreenPixel(x, y);
+    return pixel == PaletteOnScreen(enabledColour) ? 1 : pixel == PaletteOnScreen(PalBlack) ? 0 : -1;
 }
 
 void Tell(const char* name, long long value)

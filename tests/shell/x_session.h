@@ -70,12 +70,9 @@ void PressKey(const char* name);
 // outside it; 0 when it cannot be read.
 uint64_t BoardAreaHash();
 
-// The X server's pixel at a client point, 0x00RRGGBB; and palette entry `index` in that form.
-uint32_t ScreenPixel(int clientX, int clientY);
-uint32_t PaletteOnScreen(int index);
-
-// A point of a button's face beside its caption, where the face colour shows.
-void ButtonFacePoint(int index, int* x, int* y);
+// What the X server shows on the face of button `index`, beside its caption: 1 for palette
+// entry `enabledColour`, 0 for black (disabled), -1 for anything else.
+int ButtonFaceOnScreen(int index, int enabledColour);
 
 // Adds a line "name value" to the session's report.
 void Tell(const char* name, long long value);
