@@ -51,7 +51,7 @@ void VisitPlayerAndPrompts(const PlayerTexts& p, const PromptTexts& q, Visit vis
 
 void VisitStatusAndScoreboard(const StatusTexts& s, const ScoreboardTexts& b, Visit visit, void* context)
 {
-    for (const char* text : {s.moves, s.steps, s.best, s.notSolved, s.level, s.replayTitle,
+    for (const char* text : {s.moves, s.steps, s.best, s.notSolved, s.level, s.replayTitle, s.autoReplayStop,
                              s.pressLeftButton})
         visit(text, context);
     VisitAll(b.ratingNames, visit, context);

@@ -102,6 +102,7 @@ struct StatusTexts {
     const char* notSolved;
     const char* level;          // %i: the 1-based level number
     const char* replayTitle;
+    const char* autoReplayStop;  // caption of the AUTO button while the automatic replay runs
     const char* pressLeftButton; // its length sets the width of the box that shows it
 };
 

@@ -363,6 +363,7 @@ const Edition editionEnglish = {
         .notSolved = "not solved",
         .level = "LEVEL: %i",
         .replayTitle = "REPLAY",
+        .autoReplayStop = "STOP",
         .pressLeftButton = "Press left button",
     },
     .scoreboard = {
