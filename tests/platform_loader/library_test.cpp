@@ -180,6 +180,24 @@ TEST_F(LoaderTest, AFaultingCallFailsAndTheNextCallWorks)
     LibRelease(fault);
 }
 
+TEST_F(LoaderTest, PrivilegedAndIoInstructionsFaultLikeInAUserProcess)
+{
+    InstallTestPlugin("loader_privileged.dll", "privileged.dll");
+    LibModule* module = LibLoad("privileged.dll");
+    ASSERT_NE(module, nullptr);
+    for (const char* name : {"ClearInterrupts", "ReadPort", "WritePort", "WriteModelRegister",
+                             "WriteControlRegister", "LoadDescriptorTable", "SystemCall",
+                             "SystemEnter"}) {
+        uint32_t address = LibGetExport(module, name);
+        ASSERT_NE(address, 0u) << name;
+        uint32_t result = 0x12345678;
+        EXPECT_FALSE(LibCall(module, address, nullptr, 0, &result)) << name;
+        EXPECT_EQ(result, 0x12345678u) << name;
+        EXPECT_EQ(CallExport(module, "GetValue"), 7u) << "after " << name;
+    }
+    LibRelease(module);
+}
+
 TEST_F(LoaderTest, CallsOutsideTheModuleOrWithTooManyArgumentsAreRefused)
 {
     InstallTestPlugin("loader_data.dll", "data.dll");
