@@ -19,9 +19,6 @@ GameItem* currentGame;
 
 namespace {
 
-// Files the search examines at most: far beyond any folder of games, and a bound on the time a
-// folder filled with other DLLs can take.
-constexpr int kMaxPluginFiles = 4096;
 constexpr size_t kFileNameSize = 260;
 
 // The current game's entry when a rebuild no longer lists its file; its copies are owned here.
@@ -64,13 +61,13 @@ void ListPlugins(GameItem** list, int* count)
     char name[kFileNameSize];
     FileSearch* search = FileFindFirst("*.dll", name, sizeof name);
     if (search == nullptr) return;
-    int examined = 0;
+    // Every file is examined, however many other DLLs share the folder: a cut would hide games.
     do {
         LibModule* module = LibLoad(name);
         if (module == nullptr) continue;
         if (const char* title = GetPluginTitle(module)) AppendGame(list, count, name, title);
         LibRelease(module);
-    } while (++examined < kMaxPluginFiles && FileFindNext(search, name, sizeof name));
+    } while (FileFindNext(search, name, sizeof name));
     FileFindClose(search);
 }
 

@@ -17,10 +17,6 @@ struct FileSearch {
 
 namespace {
 
-// Bounds on a folder of any size: entries looked at, and names kept.
-constexpr size_t kMaxEntriesScanned = 1 << 20;
-constexpr size_t kMaxNamesFound = 1 << 16;
-
 bool IsCandidate(const char* name, const char* pattern) {
   struct stat st;
   return IsPlainName(name) && !IsTemporaryName(name) && FileNameMatches(pattern, name) &&
@@ -40,9 +36,8 @@ FileSearch* FileFindFirst(const char* pattern, char* name, size_t nameSize) {
   DIR* dir = opendir(".");
   if (dir == nullptr) return nullptr;
   auto* search = new FileSearch{.names = {}, .next = 0};
-  size_t scanned = 0;
+  // No cut on the count: a search that stopped early would report files missing that exist.
   while (const dirent* entry = readdir(dir)) {
-    if (++scanned > kMaxEntriesScanned || search->names.size() >= kMaxNamesFound) break;
     if (IsCandidate(entry->d_name, pattern)) search->names.emplace_back(entry->d_name);
   }
   closedir(dir);

@@ -62,6 +62,26 @@ TEST(GameMenuText, DoublesEveryAmpersandAndNeverCutsAPair)
     }
 }
 
+TEST_F(GameListTest, FindsAGameBehindThousandsOfOtherDlls)
+{
+    // Named to come after all the others in any directory order the search might use.
+    CopyGamePlugin("game_alpha.dll");
+    std::filesystem::rename("game_alpha.dll", "zz_game.dll");
+    for (int i = 0; i < 5000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "junk%05d.dll", i);
+        std::FILE* junk = std::fopen(name, "w");
+        ASSERT_NE(junk, nullptr);
+        std::fputs("MZ", junk);
+        std::fclose(junk);
+    }
+
+    ListGames();
+
+    EXPECT_EQ(Titles(), "Alpha");
+    EXPECT_STREQ(gameList[0].fileName, "zz_game.dll");
+}
+
 TEST_F(GameListTest, ListsOnlyGamesInTitleOrderIgnoringCaseWithTheWindowMenuEntries)
 {
     for (const char* name : {"game_ridav.dll", "game_charlie.dll", "game_bravo.dll", "game_alpha.dll"})
