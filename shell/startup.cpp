@@ -3,6 +3,7 @@
 #include "games/game_list.h"
 #include "games/game_load.h"
 #include "games/settings.h"
+#include "platform/files/files.h"
 #include "platform/window/folder_watch.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
@@ -61,6 +62,7 @@ void CreateMainWindow(const FirstPlacement& first)
 
 void StartProgram(ShowCommand show)
 {
+    RemoveStaleTemporaryFiles();
     WinSetCodePage(edition->codePage);
     FillUpwardTables();
     InitButtonTable();

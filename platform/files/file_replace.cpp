@@ -1,5 +1,7 @@
 // Deleting, renaming and the atomic replacement of whole files in the working folder.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +56,9 @@ bool WriteTemporary(const void* data, size_t size, mode_t mode, char* temporary,
     if (*fd < 0 && errno != EEXIST) return false;
   }
   if (*fd < 0) return false;
+  // Held until the file is renamed or removed: it tells RemoveStaleTemporaryFiles that the
+  // writer is alive.
+  TakeLock(*fd, LOCK_EX);
   if (fchmod(*fd, mode) == 0 && WriteAll(*fd, data, size) && fsync(*fd) == 0) return true;
   close(*fd);
   unlink(temporary);
@@ -69,7 +74,34 @@ int ReplacedFileMode(int fd, const char* spelling) {
   return static_cast<int>(st.st_mode & 07777);
 }
 
+// True when no running process can still be writing the temporary file `name`: the process
+// named in it is gone (or is this one, whose writes all hold their lock) and nobody holds the
+// file's lock. Then the file is removed under that lock.
+void RemoveIfStale(const char* name) {
+  long pid = 0;
+  unsigned long counter = 0;
+  int end = 0;
+  if (std::sscanf(name, "~zovaz-tmp-%ld-%lu%n", &pid, &counter, &end) != 2 || name[end] != '\0' ||
+      pid <= 0 || pid > INT_MAX)
+    return;
+  bool writerGone = pid == getpid() || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+  if (!writerGone) return;
+  int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && TakeLock(fd, LOCK_EX)) unlink(name);
+  close(fd);
+}
+
 }  // namespace
+
+void RemoveStaleTemporaryFiles() {
+  DIR* dir = opendir(".");
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir))
+    if (IsTemporaryName(entry->d_name)) RemoveIfStale(entry->d_name);
+  closedir(dir);
+}
 
 bool FileDelete(const char* name) {
   char spelling[kMaxPlainName + 1];

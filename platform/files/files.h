@@ -81,6 +81,11 @@ bool FileReplace(const char* name, const void* data, size_t size);
 // still refers to the old, unchanged file.
 bool FileReplaceOpen(FileHandle* file, const void* data, size_t size);
 
+// Removes the temporary files that a replacement of an earlier process left behind when that
+// process died between writing and renaming. A file whose writer may still run is kept, and no
+// other file is touched. Called at start-up.
+void RemoveStaleTemporaryFiles();
+
 // Reads the whole file `name` (opened for reading, others may read) into a new buffer of
 // `*size` bytes that the caller frees with FileFreeBuffer. Null when it cannot be opened or read
 // whole, or is larger than `maxSize` bytes.

@@ -1,6 +1,12 @@
 #include "platform/files/files.h"
 
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <iterator>
@@ -58,6 +64,76 @@ TEST_F(ReplaceTest, RenameReplacesAnExistingFileOrChangesLetterCase) {
   EXPECT_EQ(GetFile("TARGET.txt"), "new");
   EXPECT_EQ(GetFile("Target.TXT"), "<missing>");
   EXPECT_FALSE(FileRename("missing", "x"));
+}
+
+// A process that runs until the test ends it; with `lockedFile`, it first creates that file and
+// holds its lock, as a writer between its temporary file and the rename does.
+pid_t StartWriter(const char* lockedFile) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (lockedFile != nullptr) {
+      char name[64];
+      std::snprintf(name, sizeof name, lockedFile, static_cast<long>(getpid()));
+      int fd = open(name, O_RDWR | O_CREAT, 0600);
+      flock(fd, LOCK_EX);
+    }
+    (void)!write(ready[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  char byte;
+  (void)!read(ready[0], &byte, 1);
+  close(ready[0]);
+  close(ready[1]);
+  return pid;
+}
+
+pid_t FinishedProcess() {
+  pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+std::string TemporaryName(long pid, int counter) {
+  return "~zovaz-tmp-" + std::to_string(pid) + "-" + std::to_string(counter);
+}
+
+TEST_F(ReplaceTest, StartUpRemovesOnlyTemporaryFilesWhoseWriterIsGone) {
+  pid_t dead = FinishedProcess();
+  pid_t holding = StartWriter("~zovaz-tmp-%ld-1");
+  pid_t running = StartWriter(nullptr);
+  ASSERT_GT(holding, 0);
+  ASSERT_GT(running, 0);
+  const std::string removed[] = {TemporaryName(dead, 1), TemporaryName(getpid(), 99)};
+  const std::string kept[] = {
+      TemporaryName(holding, 1),         // its writer holds it
+      TemporaryName(running, 2),         // its writer may be about to rename it
+      TemporaryName(dead, 1) + ".dll",   "~zovaz-tmp-" + std::to_string(dead),
+      "~zovaz-tmp-abc-1",                "zovaz-tmp-" + std::to_string(dead) + "-1",
+      "quorven.tlm",
+  };
+  for (const std::string& name : removed) PutFile(name, "half a score file");
+  for (const std::string& name : kept)
+    if (name != TemporaryName(holding, 1)) PutFile(name, "data");
+  mkdir(TemporaryName(dead, 3).c_str(), 0700);
+
+  RemoveStaleTemporaryFiles();
+
+  for (const std::string& name : removed) EXPECT_EQ(GetFile(name), "<missing>") << name;
+  for (const std::string& name : kept) EXPECT_NE(GetFile(name), "<missing>") << name;
+  struct stat st;
+  EXPECT_EQ(stat(TemporaryName(dead, 3).c_str(), &st), 0);
+  rmdir(TemporaryName(dead, 3).c_str());
+  for (pid_t pid : {holding, running}) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  // Once its writer has died, the held file goes too.
+  RemoveStaleTemporaryFiles();
+  EXPECT_EQ(GetFile(TemporaryName(holding, 1)), "<missing>");
 }
 
 }  // namespace
