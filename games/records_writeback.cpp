@@ -15,6 +15,38 @@ namespace {
 // No plug-in file the loader accepts is larger.
 constexpr int64_t kMaxPluginFileSize = int64_t(128) << 20;
 
+// The current game's file as it was read when the game was loaded: its size and a hash of all its
+// bytes. A write-back goes only into that file, never into another one put in its place since.
+struct LoadedFile {
+    bool known;
+    int64_t size;
+    uint64_t hash;
+};
+LoadedFile loadedFile;
+
+uint64_t HashBytes(const uint8_t* bytes, size_t size)
+{
+    uint64_t hash = 0xCBF29CE484222325u;  // 64-bit FNV-1a
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3u;
+    return hash;
+}
+
+// The whole file behind `file` from its start, or null when it cannot be read or is too large.
+uint8_t* ReadWholePluginFile(FileHandle* file, int64_t* size)
+{
+    *size = file ? FileSize(file) : -1;
+    if (*size <= 0 || *size > kMaxPluginFileSize || FileSeek(file, 0, FileSeekSet) != 0) return nullptr;
+    uint8_t* bytes = static_cast<uint8_t*>(ReallocOrQuit(nullptr, size_t(*size)));
+    if (FileRead(file, bytes, size_t(*size)) == *size) return bytes;
+    std::free(bytes);
+    return nullptr;
+}
+
+bool IsLoadedFile(const uint8_t* bytes, int64_t size)
+{
+    return loadedFile.known && size == loadedFile.size && HashBytes(bytes, size_t(size)) == loadedFile.hash;
+}
+
 // Where the table lies in the loaded image, and a copy of it taken before the library goes.
 struct RecordTable {
     int sectionIndex;
@@ -56,19 +88,24 @@ bool WriteRecordTable(const char* fileName, const RecordTable& table)
 {
     FileHandle* file = FileOpen(fileName, FileAccessReadWrite, FileOpenExisting, FileShareNone);
     if (file == nullptr) return false;
-    int64_t size = FileSize(file);
-    bool written = false;
-    if (size > 0 && size <= kMaxPluginFileSize) {
-        uint8_t* bytes = static_cast<uint8_t*>(ReallocOrQuit(nullptr, size_t(size)));
-        if (FileRead(file, bytes, size_t(size)) == size)
-            written = PatchRecordTable(file, bytes, size_t(size), table);
-        std::free(bytes);
-    }
+    int64_t size = 0;
+    uint8_t* bytes = ReadWholePluginFile(file, &size);
+    bool written = bytes != nullptr && IsLoadedFile(bytes, size) &&
+                   PatchRecordTable(file, bytes, size_t(size), table);
+    std::free(bytes);
     FileClose(file);
     return written;
 }
 
 }  // namespace
+
+void RememberLoadedGameFile(FileHandle* file)
+{
+    int64_t size = 0;
+    uint8_t* bytes = ReadWholePluginFile(file, &size);
+    loadedFile = LoadedFile{bytes != nullptr, size, bytes ? HashBytes(bytes, size_t(size)) : 0};
+    std::free(bytes);
+}
 
 void SaveRecordsAndUnloadGame()
 {

@@ -47,3 +47,4 @@ protected:
 
 // The whole file `name` of the working folder.
 std::vector<uint8_t> ReadWholeFile(const std::string& name);
+void WriteWholeFile(const std::string& name, const std::vector<uint8_t>& bytes);

@@ -179,6 +179,28 @@ TEST_F(WriteBackTest, AReadOnlyFileLosesTheEditsWithTheMessage)
     EXPECT_EQ(recordsDirty, 0);
 }
 
+TEST_F(WriteBackTest, AFileReplacedSinceTheLoadIsNotWrittenInto)
+{
+    // Another library under the plug-in's name, and the same file changed in one byte in place.
+    std::vector<uint8_t> changed = original;
+    changed[tableOffset + 2] ^= 0xFF;
+    std::vector<uint8_t> other = ReadWholeFile("game_alpha.dll");
+    for (const std::vector<uint8_t>* replacement : {&other, &changed}) {
+        EditFirstRecord(120);
+        std::filesystem::remove("quorven.dll");
+        WriteWholeFile("quorven.dll", *replacement);
+
+        LoadGame(FindListed("game_alpha.dll"));
+
+        ASSERT_EQ(messageBoxes.size(), 1u);
+        EXPECT_EQ(messageBoxes[0], "Failed to save changes to records!");
+        EXPECT_EQ(ReadWholeFile("quorven.dll"), *replacement);
+        messageBoxes.clear();
+        WriteWholeFile("quorven.dll", original);
+        LoadGame(FindListed("quorven.dll"));
+    }
+}
+
 TEST_F(WriteBackTest, ATableOutsideEverySectionIsNotWritten)
 {
     uint32_t block = MapLowMemory(0, 64 * 1024);
