@@ -5,7 +5,7 @@
 #include "engine/error_box.h"
 #include "engine/move_list.h"
 #include "engine/upcalls.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 
 static LevelSource lastSource;
 

@@ -8,7 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/level_state.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "games/game_load.h"
 #include "platform/loader/low_memory.h"
 #include "platform/window/message_box.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 
 struct FileHandle;
 struct GameItem;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 
 struct LibModule;
 

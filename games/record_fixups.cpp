@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "games/quit.h"
 #include "platform/loader/low_memory.h"
 #include "platform/window/message_box.h"

@@ -1,6 +1,6 @@
 /* The record a game plug-in returns from GetGameData, with the level entries, text items and help
    pages it points to, for a plug-in's C source built for the 32-bit target. The program reads
-   these bytes in place, so every offset here must match games/game_data.h. */
+   these bytes in place, so every offset here must match plugin/game_data.h. */
 
 #ifndef ZOVAZ_PLUGIN_GAME_RECORD_H
 #define ZOVAZ_PLUGIN_GAME_RECORD_H

@@ -1,6 +1,6 @@
 #include "engine/board.h"
 #include "engine/upcalls.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/buttons.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "engine/level_state.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/main_view.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 
 // The text `ref` names: below 2048 the edition's numbered text (numbers 91..2047 name none and
 // give ""), otherwise the plug-in string at that address, which the record check has placed

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/grid.h"

@@ -1,7 +1,7 @@
 #include "shell/level_overview.h"
 
 #include "engine/level_state.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "games/game_load.h"
 #include "games/settings.h"
 #include "platform/canvas/bmp.h"

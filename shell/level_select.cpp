@@ -6,7 +6,7 @@
 #include "engine/decode.h"
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "games/game_load.h"
 #include "games/saved_board.h"
 #include "games/score_header.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 
 namespace {
 

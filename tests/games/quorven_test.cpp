@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "games/plugin_check.h"
 #include "platform/loader/library.h"
 #include "tests/games/plugin_folder.h"

@@ -11,7 +11,7 @@
 #include "engine/board.h"
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "games/record_fixups.h"
 #include "golden.h"
 #include "render/back_buffer.h"

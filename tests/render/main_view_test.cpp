@@ -8,7 +8,7 @@
 #include "engine/board.h"
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "golden.h"
 #include "render/back_buffer.h"
 #include "render/buttons.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/board.h"
-#include "games/game_data.h"
+#include "plugin/game_data.h"
 #include "platform/loader/low_memory.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 // The record a game plug-in returns from GetGameData, with the level entries, text items and help
-// pages it points to. The program reads all of it in place inside the plug-in's image, so every
-// type here has exactly the byte layout of the plug-in's 32-bit data.
+// pages it points to: the plug-in contract as the program sees it (game_record.h beside it is the
+// same record for a plug-in's C source). The engine decodes its levels and the games layer loads
+// and checks it, so it lives below both. The program reads all of it in place inside the plug-in's
+// image, so every type here has exactly the byte layout of the plug-in's 32-bit data.
 
 #include <cstddef>
 #include <cstdint>
@@ -161,8 +163,17 @@ constexpr uint32_t GetGameDataSize(int32_t version)
 
 // The plug-in contract's validity rule: a record, the kind tag and a version of 1..6. Reads only
 // magic and version; `record` may be null.
-bool IsValidGameData(const GameData* record);
+inline bool IsValidGameData(const GameData* record)
+{
+    return record != nullptr && record->magic == kGameDataMagic &&
+           record->version >= kFirstGameDataVersion && record->version <= kLastGameDataVersion;
+}
 
 // `record`'s legacy-level list, or null when there is none; reads the field only when the record
 // is a version-5 record, so a record of another version is never read past extraText.
-const char* GetLegacyLevels(const GameData* record);
+inline const char* GetLegacyLevels(const GameData* record)
+{
+    if (record == nullptr || record->version != kLegacyLevelsVersion) return nullptr;
+    // The common fields are the first member of a version-5 record, so the two addresses agree.
+    return reinterpret_cast<const GameDataV5*>(record)->legacyLevels.get();
+}
