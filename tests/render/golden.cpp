@@ -277,7 +277,8 @@ bool Inflate(const std::vector<uint8_t>& z, std::vector<uint8_t>* raw, size_t li
 
 std::filesystem::path GoldenPath(const std::string& name)
 {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+    // Not from __FILE__: a compiler cache may have made that path relative to another folder.
+    return std::filesystem::path(ZOVAZ_SOURCE_DIR) / "tests" / "render" / "golden" / (name + ".png");
 }
 
 }  // namespace
