@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/upcalls.h"
+#include "games/game_list.h"
 #include "games/game_load.h"
 #include "games/player.h"
 #include "games/players.h"
@@ -18,6 +20,7 @@
 #include "render/palette.h"
 #include "render/view_areas.h"
 #include "shell/about_dialog.h"
+#include "shell/menu_commands.h"
 #include "shell/setup_dialog.h"
 #include "input_fixture.h"
 
@@ -237,6 +240,26 @@ TEST_F(DialogsTest, AboutShowsItsTextAndAnyCommandEndsIt)
     };
     ShowAboutDialog();
     EXPECT_EQ(text, edition->dialogs.aboutText);
+}
+
+TEST_F(DialogsTest, TheWindowMenuOpensNoDialogWhileTheEngineWaits)
+{
+    int shown = 0;
+    dialogAction = [&](Dialog* dialog) {
+        ++shown;
+        DlgEnd(dialog, 0);
+    };
+    auto* wait = upcalls.waitWithMessages;
+    upcalls.waitWithMessages = [](uint32_t) {
+        HandleMenuCommand(CommandAbout);
+        HandleMenuCommand(CommandEditRecords);
+        return 0;
+    };
+    UpWaitWithMessages(0);
+    upcalls.waitWithMessages = wait;
+    EXPECT_EQ(shown, 0);
+    HandleMenuCommand(CommandAbout);
+    EXPECT_EQ(shown, 1) << "once the wait is over";
 }
 
 // Each caption of every dialog fits its control in the face that stands in for the templates' font.
