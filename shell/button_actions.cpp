@@ -7,8 +7,10 @@
 #include "render/buttons.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
+#include "shell/prompt.h"
 #include "shell/replay_panel.h"
 #include "shell/screens.h"
+#include "shell/setup_dialog.h"
 
 namespace {
 
@@ -29,12 +31,16 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     UndoLastMove,  // 9
     EnterReplay,         // 10
     ReplayBestSolution,  // 11
-    // 12 scoreboard, 13 setup, 14 help, 15 info: with their screens
-    nullptr, nullptr, nullptr, nullptr,
+    nullptr,  // 12 scoreboard: with its screen
+    ShowSetupDialog,  // 13
+    // 14 help, 15 info: with their screens
+    nullptr, nullptr,
     RequestQuit,  // 16
     nullptr,      // 17 the prompt's box never fires
-    // 18, 19 YES and NO, 20..22 help navigation: with the prompt and the help screen
-    nullptr, nullptr, nullptr, nullptr, nullptr,
+    AcceptPrompt,  // 18
+    ClosePrompt,   // 19
+    // 20..22 help navigation: with the help screen
+    nullptr, nullptr, nullptr,
     nullptr,                 // 23 the replay panel's background box never fires
     ReplayStepBack,          // 24
     ReplayStepForwardShown,  // 25

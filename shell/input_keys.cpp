@@ -14,6 +14,7 @@
 #include "render/view_areas.h"
 #include "shell/input_press.h"
 #include "shell/replay_panel.h"
+#include "shell/saved_board_prompts.h"
 #include "shell/screens.h"
 
 uint8_t magicDisplayMode;
@@ -96,12 +97,12 @@ void PasteMovesUnlessSolved()
     if (!levelSolved) PasteMovesFromClipboard();
 }
 
-// With Shift. D and F ask to delete saved boards: null until the saved-board prompts exist.
+// With Shift.
 constexpr KeyBinding shiftKeyActions[] = {
     {KeyC, AskClearBestSolution},
-    {KeyD, nullptr},
+    {KeyD, AskDeleteSavedBoard},
     {KeyE, ToggleExpertMode},
-    {KeyF, nullptr},
+    {KeyF, AskDeleteAllSavedBoards},
     {KeyJ, ToggleBlackBackground},
     {KeyM, CycleMagicDisplayMode},
     {KeyN, ToggleNumberDisplay},

@@ -6,7 +6,7 @@
 #include "games/records.h"
 #include "games/settings.h"
 #include "games/stats_file.h"
-#include "shell/pending_handlers.h"
+#include "shell/about_dialog.h"
 
 namespace {
 
@@ -24,13 +24,14 @@ void SwitchGame(int index)
 
 void HandleMenuCommand(int id)
 {
-    if (id >= 1 && id <= gameCount) {
-        // A step or the automatic replay waiting in the middle of its work would go on in a
-        // game that is gone: the switch is refused until it has finished.
-        if (!IsEngineWaiting()) SwitchGame(id - 1);
-    } else if (id == CommandEditRecords) {
+    // A step or the automatic replay waiting in the middle of its work would go on in a game that
+    // is gone, or under a modal dialog that holds the pointer it confines: every command waits
+    // until it has finished.
+    if (IsEngineWaiting()) return;
+    if (id >= 1 && id <= gameCount)
+        SwitchGame(id - 1);
+    else if (id == CommandEditRecords)
         ShowEditRecordsDialog();
-    } else if (id == CommandAbout) {
+    else if (id == CommandAbout)
         ShowAboutDialog();
-    }
 }

@@ -15,23 +15,9 @@ void ShowTeleporterScreen();
 void ShowScoreboard();
 void DrawScoreboardView(int view);
 
-// The About dialog, modal over the main window.
-void ShowAboutDialog();
-
-// Replay delay and fast forward brought into range and the repeat intervals of the replay and
-// undo buttons derived from them. At start-up after the settings are read.
-void ClampReplaySettings();
-
 // The teleporter state recomputed after the board's cell size, its picture beside the board, and
 // its part-found box shown again.
 void UpdateTeleporterState();
 void DrawTeleporter();
 void ShowPartFoundPopup();
 void AnnounceTeleporterPart();
-
-// The in-window prompt: shows `text` with YES running `yes`; `reshow` asks again after a redraw.
-// promptYes is the YES action of the prompt last shown (null before the first), which the close
-// handler compares with the quit routine.
-void ShowPrompt(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)());
-void ReshowPrompt();
-extern void (*promptYes)();

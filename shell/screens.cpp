@@ -1,7 +1,9 @@
 #include "shell/screens.h"
 
 #include "shell/level_overview.h"
+#include "render/buttons.h"
 #include "shell/pending_handlers.h"
+#include "shell/prompt.h"
 
 ScreenType screen = ScreenTitle;
 
@@ -52,12 +54,17 @@ const ScreenRedrawer screenRedrawers[screenRedrawerCount] = {
     RedrawScoreboard,        // 12 OVERVIEW
 };
 
+// A rebuild paints over the prompt on every screen, not only over the board: it is asked again
+// once, after the rebuild, or its box would be gone while YES could still be pressed unseen.
 void RedrawCurrentScreen()
 {
+    bool promptWasUp = IsPromptShowing();
+    if (promptWasUp) buttons[BtnPromptBox].state = Hidden;
     if (screen < 0) {
         ResetScreen();
         DrawHelpPage(-screen);
     } else if (screen < screenRedrawerCount) {
         screenRedrawers[screen]();
     }
+    if (promptWasUp) ReshowPrompt();
 }

@@ -5,6 +5,7 @@
 #include "games/settings.h"
 #include "platform/files/files.h"
 #include "platform/window/folder_watch.h"
+#include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
 #include "render/buttons.h"
@@ -13,7 +14,7 @@
 #include "shell/input_upcalls.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
-#include "shell/pending_handlers.h"
+#include "shell/setup_dialog.h"
 #include "shell/teleporter_pictures.h"
 #include "shell/upward_tables.h"
 #include "shell/window_proc.h"
@@ -56,6 +57,9 @@ void CreateMainWindow(const FirstPlacement& first)
     WinSetWindowProc(MainWindowProc);
     WinCreateWindow(p.left, p.top, p.clientWidth, p.clientHeight, first.systemPlaced);
     WinSetMinClientSize(defaultClientWidth, defaultClientHeight);
+    const DialogTexts& texts = edition->dialogs;
+    WinSetSystemMenuTexts(texts.restoreWindow, texts.minimizeWindow, texts.maximizeWindow,
+                          texts.closeWindow);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shell/drag.h"
 #include "shell/layout.h"
 #include "shell/pending_handlers.h"
+#include "shell/prompt.h"
 #include "shell/replay_panel.h"
 #include "shell/screens.h"
 

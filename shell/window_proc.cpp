@@ -14,7 +14,7 @@
 #include "shell/input_wheel.h"
 #include "shell/layout.h"
 #include "shell/menu_commands.h"
-#include "shell/pending_handlers.h"
+#include "shell/prompt.h"
 #include "shell/screens.h"
 
 namespace {
@@ -55,7 +55,10 @@ void HandleInitMenuPopup(int windowMenu)
 
 void HandleSysCommand(int command)
 {
-    if (command <= kLastOwnCommand) HandleMenuCommand(command);
+    if (command <= kLastOwnCommand)
+        HandleMenuCommand(command);
+    else
+        WinDefaultSysCommand(command);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ void VisitDialogs(const DialogTexts& d, Visit visit, void* context)
     VisitAll(d.masterColorNames, visit, context);
     VisitAll(d.normalColorNames, visit, context);
     VisitAll(d.quitConfirmNames, visit, context);
-    visit(d.aboutTitle, context);
-    visit(d.aboutText, context);
+    for (const char* text : {d.aboutTitle, d.aboutText, d.restoreWindow, d.minimizeWindow,
+                             d.maximizeWindow, d.closeWindow})
+        visit(text, context);
 }
 
 void VisitPlayerAndPrompts(const PlayerTexts& p, const PromptTexts& q, Visit visit, void* context)

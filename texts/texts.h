@@ -70,6 +70,11 @@ struct DialogTexts {
     const char* quitConfirmNames[3];  // values 0, 1, 2
     const char* aboutTitle;
     const char* aboutText;         // eight lines
+    // The window manager's entries at the end of the window menu ('&' marks the mnemonic).
+    const char* restoreWindow;
+    const char* minimizeWindow;
+    const char* maximizeWindow;
+    const char* closeWindow;
 };
 
 // The player: the placeholder name is compared byte for byte, so it is this edition's exactly.

@@ -337,6 +337,10 @@ const Edition editionEnglish = {
                      "by Ilka Varnholt, www.zovaz.example,\n"
                      "which follows 'Tilvar Blocks',\n"
                      "based on the Polish 'Murvel' wooden block game.",
+        .restoreWindow = "&Restore",
+        .minimizeWindow = "Mi&nimize",
+        .maximizeWindow = "Ma&ximize",
+        .closeWindow = "&Close",
     },
     .player = {
         .placeholder = "New Player",

@@ -167,6 +167,13 @@ void DlgSetItemText(Dialog* dialog, int id, const char* text)
         edit->setText(unicode);
     else if (auto* button = qobject_cast<QAbstractButton*>(item->widget))
         button->setText(unicode);
+    FitControlText(item->widget, dialog->widget->font());
+}
+
+int DlgGetItemTextOverflow(Dialog* dialog, int id)
+{
+    DialogItem* item = FindDialogItem(dialog, id);
+    return item ? ControlTextOverflow(item->widget) : 0;
 }
 
 static QString ItemText(DialogItem* item)
@@ -281,8 +288,8 @@ void DlgCopyControl(Dialog* dialog, int sourceId, int newId, int dx, int dy, con
     QFont font = source->widget->font();
     copy.id = newId;
     copy.widget = MakeControlWidget(dialog, copy.kind, copy.style, rect, text);
-    copy.widget->setFont(font);
     copy.widget->setGeometry(rect);
+    FitControlText(copy.widget, font);
     dialog->items.push_back(copy);
     if (dialog->widget->isVisible())
         copy.widget->show();

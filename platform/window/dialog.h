@@ -72,6 +72,10 @@ int DlgGetItemText(Dialog* dialog, int id, char* buffer, int capacity);
 // false and 0 when it holds anything else or a value above 4294967295.
 unsigned DlgGetItemUnsigned(Dialog* dialog, int id, bool* valid);
 
+// Pixels by which the widest line of a control's caption is wider than the room the control
+// gives it; 0 or less when it fits (captions are set in a smaller size of the face when needed).
+int DlgGetItemTextOverflow(Dialog* dialog, int id);
+
 // Check boxes.
 void DlgSetCheck(Dialog* dialog, int id, bool checked);
 bool DlgGetCheck(Dialog* dialog, int id);

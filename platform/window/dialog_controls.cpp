@@ -1,8 +1,11 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QValidator>
 
 #include <algorithm>
@@ -54,6 +57,60 @@ static QWidget* MakeStatic(unsigned style, const QString& text)
     return label;
 }
 
+// The width that a control leaves for its text: a button's face inside its frame, a check box's
+// room beside the box, a label's contents. -1 for a control whose text is not a caption.
+static int TextRoom(QWidget* widget)
+{
+    QStyle* style = widget->style();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (button->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->contentsRect().width();
+    return -1;
+}
+
+static QString CaptionOf(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    return QString();
+}
+
+int ControlTextOverflow(QWidget* widget)
+{
+    int room = TextRoom(widget);
+    if (room < 0) return 0;
+    QFontMetrics metrics(widget->font());
+    int widest = 0;
+    for (const QString& line : CaptionOf(widget).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest - room;
+}
+
+void FitControlText(QWidget* widget, const QFont& dialogFont)
+{
+    // Steps of a quarter point down to three quarters of the dialog's size: a caption that
+    // still does not fit then is the template's fault, not the face's.
+    constexpr qreal kStep = 0.25;
+    const qreal smallest = dialogFont.pointSizeF() * 0.75;
+    QFont font = dialogFont;
+    widget->setFont(font);
+    while (ControlTextOverflow(widget) > 0 && font.pointSizeF() - kStep >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        widget->setFont(font);
+    }
+}
+
 QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, const QRect& rect,
                            const char* text)
 {
@@ -94,6 +151,7 @@ QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, 
     } else {
         widget->setGeometry(rect);
     }
+    FitControlText(widget, dialog->widget->font());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QObject::connect(button, &QAbstractButton::clicked, button, [dialog, widget] {
             for (const DialogItem& item : dialog->items)

@@ -51,5 +51,13 @@ DialogItem* FindDialogItem(Dialog* dialog, int id);
 QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, const QRect& rect,
                            const char* text);
 
+// Pixels by which the widest line of a control's caption exceeds the room the control gives it
+// (0 or less: it fits; 0 for controls without a caption).
+int ControlTextOverflow(QWidget* widget);
+
+// Gives the control the dialog's font, or a slightly smaller size of it when its caption would
+// not fit otherwise. Whenever a caption is set.
+void FitControlText(QWidget* widget, const QFont& dialogFont);
+
 // Called with every dialog once it is shown, for tests that drive it; null: none.
 extern void (*dialogShownHook)(Dialog* dialog);

@@ -91,6 +91,18 @@ bool WinDeleteMenuItem(WinMenu menu, int position)
     return true;
 }
 
+// An item whose choice closes the whole popup and leaves its command in `*chosen`.
+static QAction* AddCommandAction(QMenu* top, QMenu* target, const QString& text, int command, int* chosen)
+{
+    QAction* action = target->addAction(text);
+    action->setData(command);
+    QObject::connect(action, &QAction::triggered, top, [top, chosen, command] {
+        *chosen = command;
+        top->close();
+    });
+    return action;
+}
+
 // `depth` bounds the nesting, though insertion already refuses a menu inside itself directly.
 static void FillQtMenu(QMenu* top, QMenu* target, WinMenu menu, int depth, int* chosen)
 {
@@ -104,14 +116,63 @@ static void FillQtMenu(QMenu* top, QMenu* target, WinMenu menu, int depth, int* 
         } else if (item.kind == MenuSubmenu) {
             FillQtMenu(top, target->addMenu(text), item.submenu, depth + 1, chosen);
         } else {
-            QAction* action = target->addAction(text);
-            action->setData(item.command);
-            int command = item.command;
-            QObject::connect(action, &QAction::triggered, top, [top, chosen, command] {
-                *chosen = command;
-                top->close();
-            });
+            AddCommandAction(top, target, text, item.command, chosen);
         }
+    }
+}
+
+struct SystemMenuTexts {
+    const char* restore;
+    const char* minimize;
+    const char* maximize;
+    const char* close;
+};
+static SystemMenuTexts systemMenuTexts;
+
+void WinSetSystemMenuTexts(const char* restore, const char* minimize, const char* maximize,
+                           const char* close)
+{
+    systemMenuTexts = {restore, minimize, maximize, close};
+}
+
+static void AddSystemEntry(QMenu* top, int command, const char* text, bool enabled, int* chosen)
+{
+    AddCommandAction(top, top, TextToUnicode(text), command, chosen)->setEnabled(enabled);
+}
+
+// As the window manager's own menu offers them: Restore only for a maximized or minimized
+// window, Maximize only for one that is not maximized.
+static void AddSystemEntries(QMenu* top, int* chosen)
+{
+    const SystemMenuTexts& t = systemMenuTexts;
+    if (!t.restore || !t.minimize || !t.maximize || !t.close)
+        return;
+    QWidget* window = MainWidget();
+    bool maximized = window && window->isMaximized();
+    bool minimized = window && window->isMinimized();
+    AddSystemEntry(top, kSysCommandRestore, t.restore, maximized || minimized, chosen);
+    AddSystemEntry(top, kSysCommandMinimize, t.minimize, !minimized, chosen);
+    AddSystemEntry(top, kSysCommandMaximize, t.maximize, !maximized, chosen);
+    top->addSeparator();
+    AddSystemEntry(top, kSysCommandClose, t.close, true, chosen);
+}
+
+void WinDefaultSysCommand(int command)
+{
+    QWidget* window = MainWidget();
+    if (!window)
+        return;
+    switch (command) {
+    case kSysCommandRestore: window->showNormal(); break;
+    case kSysCommandMinimize: window->showMinimized(); break;
+    case kSysCommandMaximize: window->showMaximized(); break;
+    case kSysCommandClose: {
+        WinMessage close{};
+        close.kind = WinMsgClose;
+        QueueMessage(close);
+        break;
+    }
+    default: break;
     }
 }
 
@@ -127,6 +188,7 @@ void WinTrackWindowMenu(int screenX, int screenY)
     QMenu popup(MainWidget());
     int chosen = kNoChoice;
     FillQtMenu(&popup, &popup, kWindowMenu, 0, &chosen);
+    AddSystemEntries(&popup, &chosen);
     popup.exec(QPoint(screenX, screenY));
     if (chosen == kNoChoice)
         return;

@@ -92,4 +92,24 @@ TEST_F(MenuTest, AChoiceMadeAfterTheInitRebuiltTheSubmenuComesBackAsASystemComma
     EXPECT_EQ(dispatched.back().kind, WinMsgInitMenuPopup);
 }
 
+TEST_F(MenuTest, TheWindowsOwnEntriesComeLastAndCloseAsksAsTheCloseBoxDoes)
+{
+    WinSetSystemMenuTexts("&Restore", "Mi&nimize", "Ma&ximize", "&Close");
+    TestChooseNextMenuCommand(kSysCommandClose);
+    TestSendButton(2, false, 30, 30);
+    RunUntilQuiet();
+    ASSERT_FALSE(dispatched.empty());
+    EXPECT_EQ(dispatched.back().kind, WinMsgSysCommand);
+    EXPECT_EQ(dispatched.back().command, kSysCommandClose);
+    EXPECT_EQ(WinGetMenuItemCount(kWindowMenu), 4) << "the program's items stay its own";
+
+    // The window stays open: the close message lets the program decide, as for the close box.
+    WinDefaultSysCommand(kSysCommandClose);
+    std::vector<WinMessage> queued = DrainQueue();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].kind, WinMsgClose);
+    WinDefaultSysCommand(1);  // not one of the window's own
+    EXPECT_TRUE(DrainQueue().empty());
+}
+
 }  // namespace

@@ -1,0 +1,204 @@
+#include "shell/setup_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "engine/error_box.h"
+#include "games/player_list.h"
+#include "games/settings.h"
+#include "render/back_buffer.h"
+#include "render/buttons.h"
+#include "render/main_view.h"
+#include "render/palette.h"
+#include "render/view_areas.h"
+#include "shell/level_overview.h"
+#include "shell/screens.h"
+#include "texts/texts.h"
+
+namespace {
+
+enum SetupItem : int {
+    IdOk = 1,
+    IdCancel = 2,
+    IdPlayerList = 1004,
+    IdMasterColor = 1005,
+    IdReplayDelay = 1006,
+    IdFastForward = 1007,
+    IdMouseSpeed = 1008,
+    IdFirstLabel = 1009,  // the six check boxes 1009..1014, then the labels 1015..1021
+    IdNormalColor = 1023,
+    IdQuitConfirm = 1022,
+};
+
+constexpr int kLabelCount = 13;
+
+// OK comes first: it takes the focus when the dialog opens.
+const DlgControl setupControls[] = {
+    {IdOk, DlgDefaultButton, 73, 144, 50, 14, 0, nullptr},
+    {IdCancel, DlgButton, 133, 144, 50, 14, 0, nullptr},
+    {1015, DlgStatic, 7, 9, 44, 8, DlgAlignRight, nullptr},
+    {IdPlayerList, DlgDropDown, 55, 7, 196, 98, 0, nullptr},
+    {1016, DlgStatic, 7, 28, 60, 8, DlgAlignRight, nullptr},
+    {IdMasterColor, DlgDropDown, 71, 26, 52, 53, 0, nullptr},
+    {1021, DlgStatic, 7, 47, 60, 8, DlgAlignRight, nullptr},
+    {IdNormalColor, DlgDropDown, 71, 45, 52, 53, 0, nullptr},
+    {1017, DlgStatic, 7, 66, 60, 8, DlgAlignRight, nullptr},
+    {IdQuitConfirm, DlgDropDown, 71, 64, 52, 53, 0, nullptr},
+    {1018, DlgStatic, 7, 85, 60, 8, DlgAlignRight, nullptr},
+    {IdReplayDelay, DlgEdit, 71, 83, 21, 12, DlgDigitsOnly, nullptr},
+    {1019, DlgStatic, 7, 104, 60, 8, DlgAlignRight, nullptr},
+    {IdFastForward, DlgEdit, 71, 102, 21, 12, DlgDigitsOnly, nullptr},
+    {1020, DlgStatic, 7, 123, 60, 8, DlgAlignRight, nullptr},
+    {IdMouseSpeed, DlgEdit, 71, 121, 21, 12, DlgDigitsOnly, nullptr},
+    {1009, DlgCheckBox, 135, 26, 81, 10, 0, nullptr},
+    {1010, DlgCheckBox, 135, 40, 90, 10, 0, nullptr},
+    {1011, DlgCheckBox, 135, 54, 53, 10, 0, nullptr},
+    {1012, DlgCheckBox, 135, 68, 60, 10, 0, nullptr},
+    {1013, DlgCheckBox, 135, 82, 74, 10, 0, nullptr},
+    {1014, DlgCheckBox, 135, 96, 59, 10, 0, nullptr},
+};
+
+constexpr uint8_t masterColorChoices[] = {4, 9, 13, 14};
+constexpr uint32_t normalColorChoices[] = {0x0050A0, 0x607F90, 0x007F7F};
+constexpr int kQuitConfirmChoices = 3;
+
+// The check boxes 1009..1014 in id order.
+uint8_t* const switches[] = {&viewHidden, &numberDisplay, &expertMode,
+                             &soundOn,    &blackBackground, &drawControls};
+
+// The mouse field offers 0 (slowest, the widest drag box) to 9 (fastest).
+constexpr int kMouseFieldMax = 9;
+constexpr int kMouseSensBase = 10;
+
+// Buttons that repeat at the replay delay: the undo buttons and the replay panel's steps, moves
+// and rewind.
+constexpr int replayDelayButtons[] = {BtnUndoStep,          BtnUndoMove,          BtnReplayStepBack,
+                                      BtnReplayStepForward, BtnReplayMoveBack,    BtnReplayMoveForward,
+                                      BtnReplayRewind};
+
+template <size_t N>
+void AddListItems(Dialog* dialog, int id, const char* const (&names)[N])
+{
+    for (const char* name : names) DlgAddListItem(dialog, id, name);
+}
+
+void SetUnsignedField(Dialog* dialog, int id, uint32_t value)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "%u", unsigned(value));
+    DlgSetItemText(dialog, id, text);
+}
+
+// The first of the first three choices that matches; anything else shows as the last one.
+int MasterColorIndex()
+{
+    for (int i = 0; i < 3; ++i)
+        if (masterColorChoices[i] == masterColor) return i;
+    return 3;
+}
+
+int NormalColorIndex()
+{
+    for (int i = 0; i < int(std::size(normalColorChoices)); ++i)
+        if (normalColorChoices[i] == normalColor) return i;
+    return -1;
+}
+
+void InitSetup(Dialog* dialog)
+{
+    const DialogTexts& texts = edition->dialogs;
+    DlgSetTitle(dialog, texts.setupTitle);
+    for (int i = 0; i < kLabelCount; ++i) DlgSetItemText(dialog, IdFirstLabel + i, texts.setupLabels[i]);
+    AddListItems(dialog, IdMasterColor, texts.masterColorNames);
+    DlgSelectListItem(dialog, IdMasterColor, MasterColorIndex());
+    AddListItems(dialog, IdNormalColor, texts.normalColorNames);
+    DlgSelectListItem(dialog, IdNormalColor, NormalColorIndex());
+    AddListItems(dialog, IdQuitConfirm, texts.quitConfirmNames);
+    DlgSelectListItem(dialog, IdQuitConfirm, quitConfirm < kQuitConfirmChoices ? quitConfirm : -1);
+    for (size_t i = 0; i < std::size(switches); ++i)
+        DlgSetCheck(dialog, IdFirstLabel + int(i), *switches[i] != 0);
+    SetUnsignedField(dialog, IdReplayDelay, replayDelay);
+    SetUnsignedField(dialog, IdFastForward, fastForward);
+    SetUnsignedField(dialog, IdMouseSpeed, uint32_t(kMouseSensBase - mouseSens));
+    FillPlayerList(dialog, IdPlayerList);
+    CenterDialog(dialog);
+    DlgSetItemText(dialog, IdOk, texts.ok);
+    DlgSetItemText(dialog, IdCancel, texts.cancel);
+    DlgFocusItem(dialog, IdOk);
+}
+
+uint32_t ReadUnsignedField(Dialog* dialog, int id)
+{
+    bool valid = false;
+    return DlgGetItemUnsigned(dialog, id, &valid);
+}
+
+// Only the board screens show the board; the dialog opens elsewhere only from the overview.
+void RedrawAfterSetup()
+{
+    if (screen == ScreenMain || screen == ScreenReplay)
+        RedrawBoardArea(0);
+    else if (screen == ScreenLevelGrid || screen == ScreenLevelGridSecond)
+        DrawLevelGrid();
+    else
+        RedrawCurrentScreen();
+    InvalidateClientRect(boardArea);
+}
+
+void AcceptSetup(Dialog* dialog)
+{
+    int master = DlgGetListSelection(dialog, IdMasterColor);
+    if (master >= 0 && master < int(std::size(masterColorChoices))) masterColor = masterColorChoices[master];
+    int normal = DlgGetListSelection(dialog, IdNormalColor);
+    if (normal >= 0 && normal < int(std::size(normalColorChoices))) normalColor = normalColorChoices[normal];
+    RecreateNormalPieceBrush();
+    for (size_t i = 0; i < std::size(switches); ++i)
+        *switches[i] = DlgGetCheck(dialog, IdFirstLabel + int(i)) ? 1 : 0;
+    // No selection is stored as the list answers it, -1, which the quit rule takes as "always".
+    quitConfirm = uint8_t(DlgGetListSelection(dialog, IdQuitConfirm));
+    replayDelay = ReadUnsignedField(dialog, IdReplayDelay);
+    fastForward = ReadUnsignedField(dialog, IdFastForward);
+    uint8_t mouse = uint8_t(ReadUnsignedField(dialog, IdMouseSpeed));  // the setting is one byte
+    mouseSens = mouse >= kMouseFieldMax ? 1 : uint8_t(kMouseSensBase - mouse);
+    ClampReplaySettings();
+    SelectPlayer(DlgGetListSelection(dialog, IdPlayerList));
+    DrawMoveStatus();
+    RedrawAfterSetup();
+    DlgEnd(dialog, 1);
+}
+
+}  // namespace
+
+const DlgTemplate setupTemplate{nullptr, 258, 165, "MS Sans Serif", 8, setupControls,
+                                int(std::size(setupControls))};
+
+void ShowSetupDialog()
+{
+    DlgRun(&setupTemplate, SetupDialogProc);
+}
+
+void SetupDialogProc(Dialog* dialog, DlgEvent event, int id)
+{
+    if (event == DlgInit) {
+        InitSetup(dialog);
+        return;
+    }
+    if (id == IdOk)
+        AcceptSetup(dialog);
+    else if (id == IdCancel)
+        DlgEnd(dialog, 0);
+}
+
+void ClampReplaySettings()
+{
+    replayDelay = std::clamp(replayDelay, kMinReplayDelay, kMaxReplayDelay);
+    fastForward = std::max(fastForward, kMinFastForward);
+    for (int button : replayDelayButtons) buttons[button].repeatMs = uint16_t(replayDelay);
+    buttons[BtnReplayFast].repeatMs = uint16_t(std::max<uint32_t>(replayDelay / fastForward, 1));
+}
+
+void RecreateNormalPieceBrush()
+{
+    CreateNormalPieceBrush(normalColor);
+}
