@@ -173,9 +173,7 @@ void EndAutoReplayHold()
     EndDrag();
     WinReleaseCapture();
     buttons[BtnReplayAuto].text = edition->buttonCaptions[BtnReplayAuto];
-    // Only the replay panel shows AUTO; should a handler have hidden the panel meanwhile, the
-    // button stays hidden rather than appear alone over another screen.
-    if (buttons[BtnReplayAuto].state != Hidden) SetButtonState(BtnReplayAuto, Enabled);
+    SetButtonState(BtnReplayAuto, Enabled);
 }
 
 void AddReplayCounter1000() { AddToCounter(1000); }
