@@ -1,5 +1,8 @@
 #include "render/buttons.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "render/palette.h"
 
 // Values as at start-up; x and y hold the places at a 640 x 480 client until the first layout.
@@ -214,6 +217,17 @@ ButtonRecord buttons[buttonCount] = {
      .textDx = 0, .textDy = 16, .bevel = 6, .textSize = 2, .flags = 0x86,
      .state = Hidden, .faceColor = PalDarkBlue, .textColor = PalYellow, .repeatMs = 0},
 };
+
+void SetReplayRepeats(uint32_t replayDelay, uint32_t fastForward)
+{
+    static const int everyDelay[] = {BtnUndoStep,          BtnUndoMove,       BtnReplayStepBack,
+                                     BtnReplayStepForward, BtnReplayMoveBack, BtnReplayMoveForward,
+                                     BtnReplayRewind};
+    const uint32_t delay = std::min<uint32_t>(replayDelay, UINT16_MAX);
+    for (int button : everyDelay) buttons[button].repeatMs = uint16_t(delay);
+    const uint32_t fast = fastForward ? delay / fastForward : delay;
+    buttons[BtnReplayFast].repeatMs = uint16_t(std::max<uint32_t>(fast, 1));
+}
 
 void InitButtonTable()
 {

@@ -107,6 +107,11 @@ extern ButtonRecord buttons[buttonCount];
 // first layout.
 void InitButtonTable();
 
+// The repeats of the undo and replay buttons from the settings: UNDO LAST STEP, UNDO LAST MOVE and
+// the replay buttons 24..28 every `replayDelay` ms, fast forward every replayDelay / fastForward
+// ms (at least 1; a fastForward of 0 counts as 1). At start-up and whenever the settings change.
+void SetReplayRepeats(uint32_t replayDelay, uint32_t fastForward);
+
 // Draws button `index` into the back buffer unless it is Hidden; invalidates nothing. An index
 // outside 0..51 draws nothing.
 void DrawButton(int index);

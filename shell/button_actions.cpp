@@ -4,6 +4,7 @@
 #include "games/milestone.h"
 #include "games/quit.h"
 #include "games/saved_board.h"
+#include "games/settings.h"
 #include "render/buttons.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
@@ -73,4 +74,7 @@ constexpr ButtonAction buttonActions[buttonCount] = {
 void InstallButtonActions()
 {
     for (int i = 0; i < buttonCount; ++i) buttons[i].onClick = buttonActions[i];
+    // The held undo and replay buttons repeat at the settings as they stand (the defaults before
+    // the settings are read); the settings' own clamp sets them again.
+    SetReplayRepeats(replayDelay, fastForward);
 }

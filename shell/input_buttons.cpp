@@ -37,10 +37,12 @@ bool IsPointerOutside(const ButtonRecord& button)
 }
 
 // Acts, then every repeatInterval from the first deadline while the button stays held; the
-// action is skipped while the pointer is off the button, the rhythm kept.
+// action is skipped while the pointer is off the button, the rhythm kept. The state is checked
+// again after every wait: a key handled during the wait (Escape) may have left the button's
+// screen, and acting then would draw over the screen that replaced it.
 void RepeatWhileHeld(ButtonRecord& button)
 {
-    for (;;) {
+    do {
         if (!IsPointerOutside(button)) button.onClick();
         if (repeatInterval == 0) {
             if (!IsPointerOutside(button)) return;
@@ -49,7 +51,7 @@ void RepeatWhileHeld(ButtonRecord& button)
         if (button.state != Enabled) return;
         if (WaitWithMessages(&button, WaitTestCapture)) return;
         deadlineTick += repeatInterval;
-    }
+    } while (button.state == Enabled);
 }
 
 }  // namespace

@@ -9,14 +9,17 @@
 #include "games/best_solution.h"
 #include "games/saved_board.h"
 #include "games/score_header.h"
+#include "platform/window/window.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/buttons.h"
 #include "render/palette.h"
 #include "render/primitives.h"
 #include "render/view_areas.h"
+#include "shell/drag.h"
 #include "shell/level_select.h"
 #include "shell/screens.h"
+#include "shell/wait_pump.h"
 #include "texts/texts.h"
 
 namespace {
@@ -148,6 +151,29 @@ void DrawReplayCounter()
     std::snprintf(digits, sizeof digits, t ? "%04i" : "%03i", int(replayCounter));
     DrawBitmapText(digits, box.left + (t ? 1 : 5) * s, 339 * s, GetPaletteColor(PalWhite), 2 * s,
                    0);
+}
+
+void BeginAutoReplayHold()
+{
+    ButtonRecord& autoButton = buttons[BtnReplayAuto];
+    autoButton.text = edition->status.autoReplayStop;
+    pressedButton = nullptr;
+    SetButtonState(BtnReplayAuto, Enabled);
+    WinRect hold{autoButton.x, autoButton.y, autoButton.x + autoButton.width,
+                 autoButton.y + autoButton.height};
+    WinClientToScreen(&hold.left, &hold.top);
+    WinClientToScreen(&hold.right, &hold.bottom);
+    WinConfinePointer(&hold);
+    dragging = 1;
+    WinSetCapture();
+}
+
+void EndAutoReplayHold()
+{
+    EndDrag();
+    WinReleaseCapture();
+    buttons[BtnReplayAuto].text = edition->buttonCaptions[BtnReplayAuto];
+    SetButtonState(BtnReplayAuto, Enabled);
 }
 
 void AddReplayCounter1000() { AddToCounter(1000); }

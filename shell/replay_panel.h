@@ -26,6 +26,14 @@ void DrawReplayTitle();
 // Clamps replayCounter to 0..999 (0..9999 with four digits) and draws the counter box.
 void DrawReplayCounter();
 
+// The automatic replay's hold on the pointer, filled into the engine's upward table. Begin: AUTO
+// captioned "STOP" and drawn enabled, no button held, the pointer confined to it, the dragging
+// flag set and the mouse captured. End: all of that given back and the caption "AUTO" again;
+// with the capture gone the button scan's wait ends at once, so the held press cannot start the
+// replay a second time.
+void BeginAutoReplayHold();
+void EndAutoReplayHold();
+
 // The counter buttons: add or subtract, then DrawReplayCounter.
 void AddReplayCounter1000();
 void AddReplayCounter100();

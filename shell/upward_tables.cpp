@@ -78,6 +78,8 @@ void FillEngineUpcalls()
     upcalls.endDrag = EndDrag;
     upcalls.playWave = PlayWave;
     upcalls.drawReplayCounter = DrawReplayCounter;
+    upcalls.beginAutoReplayHold = BeginAutoReplayHold;
+    upcalls.endAutoReplayHold = EndAutoReplayHold;
     upcalls.readStoredBest = ReadStoredBest;
     upcalls.soundOn = GetSoundOn;
     upcalls.replayDelay = GetReplayDelay;

@@ -2,57 +2,28 @@
 
 #include <vector>
 
-#include "platform/files/ticks.h"
 #include "platform/window/messages.h"
 #include "render/buttons.h"
 #include "shell/input_press.h"
+#include "fake_clock.h"
 #include "input_fixture.h"
 
 namespace {
 
-// A fake clock: it moves by the time slept and by one millisecond each time it is read, so that
-// the polling end of a wait goes on; pointer messages are queued when their time comes.
-struct Event {
-    uint32_t at;
-    WinMessageKind kind;
-    bool onButton;
-};
-uint32_t now;
-std::vector<Event> events;
 std::vector<uint32_t> actionTimes;
 int disableAfter;
 
-void PostDueEvents()
+// A pointer message `at` ticks on the UNDO LAST STEP button or beside it.
+void PostForUndoStep(uint32_t at, WinMessageKind kind, bool onButton)
 {
     const ButtonRecord& button = buttons[BtnUndoStep];
-    for (auto it = events.begin(); it != events.end();) {
-        if (it->at > now) {
-            ++it;
-            continue;
-        }
-        WinMessage message{};
-        message.kind = it->kind;
-        message.x = it->onButton ? button.x + 1 : button.x - 20;
-        message.y = button.y + 1;
-        WinPostMessage(&message);
-        it = events.erase(it);
-    }
-}
-
-uint32_t FakeTicks()
-{
-    PostDueEvents();
-    return now++;
-}
-
-void FakeSleep(uint32_t ms)
-{
-    now += ms;
+    fakeclock::PostAt(at, fakeclock::Pointer(kind, onButton ? button.x + 1 : button.x - 20,
+                                             button.y + 1));
 }
 
 void RecordAction()
 {
-    actionTimes.push_back(now);
+    actionTimes.push_back(fakeclock::Now());
     if (int(actionTimes.size()) == disableAfter) buttons[BtnUndoStep].state = Disabled;
 }
 
@@ -65,15 +36,13 @@ protected:
         saved_ = buttons[BtnUndoStep];
         buttons[BtnUndoStep].state = Enabled;
         buttons[BtnUndoStep].onClick = RecordAction;
-        now = 1000;
-        events.clear();
         actionTimes.clear();
         disableAfter = 0;
-        TickSetHooks(FakeTicks, FakeSleep);
+        fakeclock::Start(1000);
     }
     void TearDown() override
     {
-        TickSetHooks(nullptr, nullptr);
+        fakeclock::Stop();
         buttons[BtnUndoStep] = saved_;
     }
     // Holds the button with repeat `interval` until the release at `releaseAt` (ticks after the
@@ -81,7 +50,7 @@ protected:
     static std::vector<uint32_t> Hold(uint16_t interval, uint32_t releaseAt)
     {
         buttons[BtnUndoStep].repeatMs = interval;
-        events.push_back({1000 + releaseAt, WinMsgLeftUp, true});
+        PostForUndoStep(1000 + releaseAt, WinMsgLeftUp, true);
         const ButtonRecord& b = buttons[BtnUndoStep];
         HandleLeftButtonDown(b.x + 1, b.y + 1);
         std::vector<uint32_t> times;
@@ -117,15 +86,15 @@ TEST_F(RepeatTest, ActsAtOnceThenAfterAtLeast200MsThenEveryInterval)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.interval);
         actionTimes.clear();
-        now = 1000;
+        fakeclock::Start(1000);
         ExpectNear(Hold(c.interval, c.release), c.deadlines);
     }
 }
 
 TEST_F(RepeatTest, WhileThePointerIsOffTheButtonTheRhythmGoesOnWithoutActions)
 {
-    events.push_back({1000 + 250, WinMsgMouseMove, false});
-    events.push_back({1000 + 350, WinMsgMouseMove, true});
+    PostForUndoStep(1000 + 250, WinMsgMouseMove, false);
+    PostForUndoStep(1000 + 350, WinMsgMouseMove, true);
     ExpectNear(Hold(100, 550), {0, 200, 400, 500});
 }
 
@@ -138,7 +107,7 @@ TEST_F(RepeatTest, AnActionThatDisablesItsButtonEndsTheRepetition)
 
 TEST_F(RepeatTest, APressDuringTheHoldEndsIt)
 {
-    events.push_back({1000 + 250, WinMsgLeftDown, true});
+    PostForUndoStep(1000 + 250, WinMsgLeftDown, true);
     ExpectNear(Hold(100, 5000), {0, 200});
 }
 

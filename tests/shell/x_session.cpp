@@ -277,8 +277,14 @@ uint64_t BoardAreaHash()
     ClientToScreen(statusArea.right - 2, statusArea.bottom - 2, &x, &y);
     Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y));
     Pump(300);
-    ClientToScreen(boardArea.left, boardArea.top, &x, &y);
-    int w = boardArea.right - boardArea.left, h = boardArea.bottom - boardArea.top;
+    return ClientRectHash(boardArea.left, boardArea.top, boardArea.right, boardArea.bottom);
+}
+
+uint64_t ClientRectHash(int left, int top, int right, int bottom)
+{
+    int x, y;
+    ClientToScreen(left, top, &x, &y);
+    int w = right - left, h = bottom - top;
     if (w <= 0 || h <= 0) return 0;
     std::vector<uint32_t> pixels(size_t(w) * size_t(h));
     if (!TestGrabScreen(x, y, w, h, pixels.data())) return 0;
@@ -288,6 +294,12 @@ uint64_t BoardAreaHash()
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+uint64_t ButtonImageHash(int index)
+{
+    const ButtonRecord& b = buttons[index];
+    return ClientRectHash(b.x, b.y, b.x + b.width, b.y + b.height);
 }
 
 int ButtonFaceOnScreen(int index, int enabledColour)

@@ -70,6 +70,11 @@ void PressKey(const char* name);
 // outside it; 0 when it cannot be read.
 uint64_t BoardAreaHash();
 
+// The X server's picture of a client rectangle (right and bottom excluded), and of a button of
+// the button table, reduced to a hash as they stand; 0 when it cannot be read.
+uint64_t ClientRectHash(int left, int top, int right, int bottom);
+uint64_t ButtonImageHash(int index);
+
 // What the X server shows on the face of button `index`, beside its caption: 1 for palette
 // entry `enabledColour`, 0 for black (disabled), -1 for anything else.
 int ButtonFaceOnScreen(int index, int enabledColour);
