@@ -5,6 +5,8 @@
 #include "games/quit.h"
 #include "games/saved_board.h"
 #include "render/buttons.h"
+#include "shell/help_screen.h"
+#include "shell/info_screen.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
 #include "shell/replay_panel.h"
@@ -29,12 +31,17 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     UndoLastMove,  // 9
     EnterReplay,         // 10
     ReplayBestSolution,  // 11
-    // 12 scoreboard, 13 setup, 14 help, 15 info: with their screens
-    nullptr, nullptr, nullptr, nullptr,
+    // 12 scoreboard, 13 setup: with their screens
+    nullptr, nullptr,
+    OpenHelpScreen,  // 14
+    ShowInfoScreen,  // 15
     RequestQuit,  // 16
     nullptr,      // 17 the prompt's box never fires
-    // 18, 19 YES and NO, 20..22 help navigation: with the prompt and the help screen
-    nullptr, nullptr, nullptr, nullptr, nullptr,
+    // 18, 19 YES and NO: with the prompt
+    nullptr, nullptr,
+    ShowPreviousHelpPage,  // 20
+    CloseHelpScreen,       // 21
+    ShowNextHelpPage,      // 22
     nullptr,                 // 23 the replay panel's background box never fires
     ReplayStepBack,          // 24
     ReplayStepForwardShown,  // 25

@@ -5,8 +5,6 @@
 void (*promptYes)();
 static void (*promptReshow)();
 
-void ShowInfoScreen() {}
-void DrawHelpPage(int page) {}
 void ShowTeleporterScreen() {}
 void ShowScoreboard() {}
 void DrawScoreboardView(int view) {}
