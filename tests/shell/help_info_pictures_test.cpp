@@ -17,18 +17,13 @@
 #include "shell/screens.h"
 #include "../render/golden.h"
 #include "../render/sample_game.h"
+#include "back_buffer_pixels.h"
 #include "input_fixture.h"
 
 // The six built-in help pages and the info screen as the player sees them, on the first level of
 // the shell test game, and the info screen's sending advice.
 
 namespace {
-
-std::vector<uint32_t> Screen()
-{
-    const uint32_t* p = CvPixels(backBuffer);
-    return std::vector<uint32_t>(p, p + CvStride(backBuffer) * CvHeight(backBuffer));
-}
 
 // The golden pictures are found from the build folder; these tests run in a play folder of their own.
 ::testing::AssertionResult MatchesGoldenPicture(const std::string& name)
@@ -38,14 +33,6 @@ std::vector<uint32_t> Screen()
     ::testing::AssertionResult result = MatchesGolden(backBuffer, name);
     std::filesystem::current_path(here);
     return result;
-}
-
-int CountColour(int left, int top, int right, int bottom, uint32_t colour)
-{
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) n += CvGetPixel(backBuffer, x, y) == colour;
-    return n;
 }
 
 class HelpInfoPicturesTest : public ShellGameTest {
@@ -101,7 +88,7 @@ TEST_F(HelpInfoPicturesTest, TheSampleGamesInfoScreen)
     EXPECT_EQ(screen, ScreenInfo);
     EXPECT_TRUE(MatchesGoldenPicture("info_sample_scale1"));
     // Every one of the three items shows: leaving any out changes the picture.
-    const std::vector<uint32_t> whole = Screen();
+    const std::vector<uint32_t> whole = BackBufferRows(0, CvHeight(backBuffer));
     ScreenText* items = sample->infoTexts.get();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -109,7 +96,7 @@ TEST_F(HelpInfoPicturesTest, TheSampleGamesInfoScreen)
         items[i].text = 2047;  // names no text
         ShowInfoScreen();
         items[i].text = kept;
-        EXPECT_FALSE(Screen() == whole);
+        EXPECT_FALSE(BackBufferRows(0, CvHeight(backBuffer)) == whole);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "shell/input_keys.h"
 #include "shell/layout.h"
 #include "shell/screens.h"
+#include "back_buffer_pixels.h"
 #include "input_fixture.h"
 
 namespace {
@@ -57,23 +58,6 @@ private:
 };
 
 LowArena arena;
-
-std::vector<uint32_t> Pixels(int top, int bottom)
-{
-    std::vector<uint32_t> rows;
-    const uint32_t* pixels = CvPixels(backBuffer);
-    const int stride = CvStride(backBuffer), width = CvWidth(backBuffer);
-    for (int y = top; y < bottom; ++y) rows.insert(rows.end(), pixels + y * stride, pixels + y * stride + width);
-    return rows;
-}
-
-int CountColour(int left, int top, int right, int bottom, uint32_t colour)
-{
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) n += CvGetPixel(backBuffer, x, y) == colour;
-    return n;
-}
 
 class HelpScreenTest : public ShellGameTest {
 protected:
@@ -158,11 +142,11 @@ TEST_F(HelpScreenTest, TheFirstBuiltinPageFollowsTheGamePagesAndOnlyGamePageOneH
     LendTwoPages();
     screen = -3;
     DrawHelpPage();
-    const std::vector<uint32_t> third = Pixels(0, buttonsTop);
+    const std::vector<uint32_t> third = BackBufferRows(0, buttonsTop);
     gameData->helpPageCount = 0;
     screen = -1;
     DrawHelpPage();
-    EXPECT_EQ(Pixels(0, buttonsTop), third);
+    EXPECT_EQ(BackBufferRows(0, buttonsTop), third);
 
     // The note stands at the right of the board area's top, in light green.
     const uint32_t green = GetPaletteColor(PalLightGreen);
@@ -186,7 +170,7 @@ TEST_F(HelpScreenTest, NavigationActsOnlyOnAHelpPage)
     EXPECT_EQ(buttons[BtnHelpPrev].state, Hidden);
     EXPECT_EQ(buttons[BtnHelpQuit].state, Hidden);
     EXPECT_EQ(buttons[BtnHelpNext].state, Hidden);
-    const std::vector<uint32_t> board = Pixels(0, boardArea.bottom);
+    const std::vector<uint32_t> board = BackBufferRows(0, boardArea.bottom);
     for (ScreenType from : {ScreenMain, ScreenReplay, ScreenInfo, ScreenFirstScoreboard}) {
         SCOPED_TRACE(from);
         screen = from;
@@ -196,13 +180,13 @@ TEST_F(HelpScreenTest, NavigationActsOnlyOnAHelpPage)
         EXPECT_EQ(screen, from);
         CloseHelpScreen();
         EXPECT_EQ(screen, from);
-        EXPECT_TRUE(Pixels(0, boardArea.bottom) == board) << "nothing drawn";
+        EXPECT_TRUE(BackBufferRows(0, boardArea.bottom) == board) << "nothing drawn";
     }
     screen = ScreenMain;
     // A page number beyond the last draws nothing either.
     screen = -9;
     DrawHelpPage();
-    EXPECT_TRUE(Pixels(0, boardArea.bottom) == board);
+    EXPECT_TRUE(BackBufferRows(0, boardArea.bottom) == board);
     screen = ScreenMain;
 }
 
@@ -367,12 +351,12 @@ TEST_F(HelpPictureTest, LabelsOfDigitSizeShowAtEveryScaleAndOutsideColoursDrawNo
     }
     LendPages({MakePage(0, 1, {})});
     DrawHelpPage();
-    const std::vector<uint32_t> plain = Pixels(0, boardArea.bottom);
+    const std::vector<uint32_t> plain = BackBufferRows(0, boardArea.bottom);
     for (int8_t colour : {int8_t(paletteSize), int8_t(-1), int8_t(100)}) {
         SCOPED_TRACE(int(colour));
         LendPages({MakePage(0, 1, {{5, 300, colour, 1, {}, digits}})});
         DrawHelpPage();
-        EXPECT_TRUE(Pixels(0, boardArea.bottom) == plain);
+        EXPECT_TRUE(BackBufferRows(0, boardArea.bottom) == plain);
     }
 }
 
