@@ -6,6 +6,8 @@
 #include "games/saved_board.h"
 #include "games/settings.h"
 #include "render/buttons.h"
+#include "shell/help_screen.h"
+#include "shell/info_screen.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
 #include "shell/prompt.h"
@@ -34,14 +36,15 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     ReplayBestSolution,  // 11
     nullptr,  // 12 scoreboard: with its screen
     ShowSetupDialog,  // 13
-    // 14 help, 15 info: with their screens
-    nullptr, nullptr,
+    OpenHelpScreen,   // 14
+    ShowInfoScreen,   // 15
     RequestQuit,  // 16
     nullptr,      // 17 the prompt's box never fires
     AcceptPrompt,  // 18
     ClosePrompt,   // 19
-    // 20..22 help navigation: with the help screen
-    nullptr, nullptr, nullptr,
+    ShowPreviousHelpPage,  // 20
+    CloseHelpScreen,       // 21
+    ShowNextHelpPage,      // 22
     nullptr,                 // 23 the replay panel's background box never fires
     ReplayStepBack,          // 24
     ReplayStepForwardShown,  // 25

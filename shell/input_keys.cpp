@@ -12,6 +12,7 @@
 #include "render/buttons.h"
 #include "render/key_strip.h"
 #include "render/view_areas.h"
+#include "shell/help_screen.h"
 #include "shell/input_press.h"
 #include "shell/replay_panel.h"
 #include "shell/saved_board_prompts.h"
@@ -153,8 +154,10 @@ void EscapeFromScreen()
     case ScreenTeleporter:
     case ScreenLevelGrid:
     case ScreenLevelGridSecond: ReturnToBoard(); break;
-    // The scoreboard views and the help pages close through their own screens, once built.
-    default: break;
+    // The scoreboard views close through their own screen, once built.
+    default:
+        if (screen < 0) CloseHelpScreen();
+        break;
     }
 }
 

@@ -2,8 +2,6 @@
 
 // Stubs: each does nothing until its routine is built (see the header).
 
-void ShowInfoScreen() {}
-void DrawHelpPage(int page) {}
 void ShowTeleporterScreen() {}
 void ShowScoreboard() {}
 void DrawScoreboardView(int view) {}

@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-// The info screen, a help page (`page` 1 is the first) and the teleporter's clue screen, drawn
-// over a screen that ResetScreen has just prepared.
-void ShowInfoScreen();
-void DrawHelpPage(int page);
+// The teleporter's clue screen, drawn over a screen that ResetScreen has just prepared.
 void ShowTeleporterScreen();
 
 // The scoreboard's frame, and one of its five views (screen type 8..12).

@@ -9,28 +9,17 @@
 #include "render/primitives.h"
 #include "render/text_items.h"
 #include "render/view_areas.h"
+#include "shell/info_screen.h"
 #include "shell/screens.h"
 #include "texts/texts.h"
 
 namespace {
 
-// "Press left button" box: 201 design units wide unless the edition's text needs more.
-constexpr int kPressBoxWidth = 201;
-constexpr int kPressBoxLongestFitting = 24;
 constexpr int kHeadingAreaWidth = 500;  // design units over which the heading is centred
 constexpr int kHeadingCell = 5;
 constexpr int kSmileyCell = 31;
 constexpr int kSmileyInner = 25;
 constexpr int kSmileyBevel = 6;
-
-void DrawPressLeftButtonBox(int s)
-{
-    const char* text = edition->status.pressLeftButton;
-    int length = int(std::strlen(text));
-    int width = length > kPressBoxLongestFitting ? 8 * (length + 1) + 1 : kPressBoxWidth;
-    DrawLabelBox((150 - (width - kPressBoxWidth) / 2) * s, 415 * s, width * s, 21 * s, 0, 6,
-                 PalDarkGreen, text, 1, PalWhite);
-}
 
 void DrawAllSolvedPictures(int s)
 {
@@ -47,9 +36,7 @@ void ShowAllSolvedScreen()
 {
     if (screen != ScreenMain && screen != ScreenAllSolved) return;
     screen = ScreenAllSolved;
-    CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
-    WinRect board{boardArea.left, boardArea.top, boardArea.right, boardArea.bottom};
-    WinInvalidate(&board);
+    FillBoardAreaBackground();
 
     int s = windowScale;
     CvSetWindowOrigin(backBuffer, -originX, -originY);

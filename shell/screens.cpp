@@ -1,5 +1,7 @@
 #include "shell/screens.h"
 
+#include "shell/help_screen.h"
+#include "shell/info_screen.h"
 #include "shell/level_overview.h"
 #include "render/buttons.h"
 #include "shell/pending_handlers.h"
@@ -62,7 +64,7 @@ void RedrawCurrentScreen()
     if (promptWasUp) buttons[BtnPromptBox].state = Hidden;
     if (screen < 0) {
         ResetScreen();
-        DrawHelpPage(-screen);
+        DrawHelpPage();
     } else if (screen < screenRedrawerCount) {
         screenRedrawers[screen]();
     }

@@ -71,12 +71,6 @@ uint8_t* const switches[] = {&viewHidden, &numberDisplay, &expertMode,
 constexpr int kMouseFieldMax = 9;
 constexpr int kMouseSensBase = 10;
 
-// Buttons that repeat at the replay delay: the undo buttons and the replay panel's steps, moves
-// and rewind.
-constexpr int replayDelayButtons[] = {BtnUndoStep,          BtnUndoMove,          BtnReplayStepBack,
-                                      BtnReplayStepForward, BtnReplayMoveBack,    BtnReplayMoveForward,
-                                      BtnReplayRewind};
-
 template <size_t N>
 void AddListItems(Dialog* dialog, int id, const char* const (&names)[N])
 {
@@ -194,8 +188,7 @@ void ClampReplaySettings()
 {
     replayDelay = std::clamp(replayDelay, kMinReplayDelay, kMaxReplayDelay);
     fastForward = std::max(fastForward, kMinFastForward);
-    for (int button : replayDelayButtons) buttons[button].repeatMs = uint16_t(replayDelay);
-    buttons[BtnReplayFast].repeatMs = uint16_t(std::max<uint32_t>(replayDelay / fastForward, 1));
+    SetReplayRepeats(replayDelay, fastForward);
 }
 
 void RecreateNormalPieceBrush()

@@ -11,6 +11,7 @@
 #include "render/buttons.h"
 #include "render/startup.h"
 #include "shell/button_actions.h"
+#include "shell/info_screen.h"
 #include "shell/input_upcalls.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
@@ -83,6 +84,7 @@ void StartProgram(ShowCommand show)
     int chosen = FindGameByFileName(lastGame);
     FolderWatchStart();
 
+    LoadInfoBanner();
     LoadTeleporterBitmaps();
     StartRendering(first.position.clientWidth, first.position.clientHeight);
     LoadGame(&gameList[chosen]);

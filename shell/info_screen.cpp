@@ -1,0 +1,98 @@
+#include "shell/info_screen.h"
+
+#include <cstring>
+
+#include "games/game_load.h"
+#include "platform/canvas/bmp.h"
+#include "platform/canvas/canvas.h"
+#include "platform/window/window.h"
+#include "render/back_buffer.h"
+#include "render/block_letters.h"
+#include "render/palette.h"
+#include "render/primitives.h"
+#include "render/text_items.h"
+#include "render/view_areas.h"
+#include "resources/resources.h"
+#include "shell/screens.h"
+#include "texts/texts.h"
+
+namespace {
+
+CvMono* infoBanner;
+
+constexpr int kPressBoxWidth = 201;
+constexpr int kPressBoxLongestFitting = 24;
+constexpr int kHeadingCell = 25;
+constexpr int kHeadingInner = 21;
+constexpr int kHeadingBevel = 4;
+
+void DrawInfoBanner(int s)
+{
+    if (!infoBanner) return;
+    const int width = CvMonoWidth(infoBanner), height = CvMonoHeight(infoBanner);
+    CvSetTextColor(backBuffer, GetPaletteColor(PalLightRed));
+    CvSetBkColor(backBuffer, GetPaletteColor(GetBoardBackground()));
+    CvStretchBlitMono(backBuffer, 25 * s, 175 * s, width * s, height * s, infoBanner, 0, 0, width,
+                      height, CvRopSrcCopy);
+}
+
+// The texts that ask the player to send in the score file, which the advice explains.
+bool AsksToSendScores(TextRef text)
+{
+    return text == TextSendScores || text == TextContact || text == TextSendResults;
+}
+
+void DrawSendingAdvice(const GameData& game)
+{
+    const ScreenText* items = game.infoTexts.get();
+    for (int32_t i = 0; i < game.infoTextCount; ++i) {
+        if (!AsksToSendScores(items[i].text)) continue;
+        const ScreenText advice{140, 367, PalLightCyan, 0, {}, TextSendingAdvice};
+        DrawTextItems(&advice, 1);
+        return;
+    }
+}
+
+}  // namespace
+
+void LoadInfoBanner()
+{
+    if (infoBanner) return;
+    const ResourceBytes bytes = FindResourceBytes(ResInfoBanner);
+    infoBanner = CvDecodeBmpMono(bytes.data, bytes.size);
+}
+
+void DrawPressLeftButtonBox(int s)
+{
+    const char* text = edition->status.pressLeftButton;
+    const int length = int(std::strlen(text));
+    const int width = length > kPressBoxLongestFitting ? 8 * (length + 1) + 1 : kPressBoxWidth;
+    DrawLabelBox((150 - (width - kPressBoxWidth) / 2) * s, 415 * s, width * s, 21 * s, 0, 6,
+                 PalDarkGreen, text, 1, PalWhite);
+}
+
+void FillBoardAreaBackground()
+{
+    CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
+    WinRect area{boardArea.left, boardArea.top, boardArea.right, boardArea.bottom};
+    WinInvalidate(&area);
+}
+
+void ShowInfoScreen()
+{
+    screen = ScreenInfo;
+    FillBoardAreaBackground();
+
+    const int s = windowScale;
+    CvSetWindowOrigin(backBuffer, -originX, -originY);
+    LoadInfoBanner();
+    DrawInfoBanner(s);
+    DrawBlockLetterPicture(infoPicture, boardOriginX * s, boardOriginY * s, kHeadingCell * s,
+                           kHeadingBevel * s, kHeadingInner * s);
+    DrawPressLeftButtonBox(s);
+    if (gameData) {
+        DrawTextItems(gameData->infoTexts.get(), gameData->infoTextCount);
+        DrawSendingAdvice(*gameData);
+    }
+    CvSetWindowOrigin(backBuffer, 0, 0);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The info screen: the INFO heading, the banner, the game's information texts and, where they ask
+// the player to send in the score file, the sending advice. A click or Escape leaves it.
+
+// Decodes the banner picture (resource 105). At start-up; later calls do nothing. Without it the
+// info screen shows no banner.
+void LoadInfoBanner();
+
+// INFO, and the info screen's redraw after the screen was cleared: screen Info, drawn over the
+// board area.
+void ShowInfoScreen();
+
+// The board area filled with the board background and invalidated: how the info, help and
+// all-solved screens begin.
+void FillBoardAreaBackground();
+
+// The green "Press left button" box under the info and all-solved screens, in the centred
+// design area's coordinates at display scale s: 201 design units wide unless the edition's text
+// needs more, centred on x 250.5.
+void DrawPressLeftButtonBox(int s);
