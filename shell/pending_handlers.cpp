@@ -7,15 +7,10 @@ static void (*promptReshow)();
 
 void ShowInfoScreen() {}
 void DrawHelpPage(int page) {}
-void ShowTeleporterScreen() {}
 void ShowScoreboard() {}
 void DrawScoreboardView(int view) {}
 void ShowAboutDialog() {}
 void ClampReplaySettings() {}
-void UpdateTeleporterState() {}
-void DrawTeleporter() {}
-void ShowPartFoundPopup() {}
-void AnnounceTeleporterPart() {}
 
 // Keeps the routines so that the close handler can tell the quit prompt; shows nothing yet.
 void ShowPrompt(const char* text, int textSize, int textTop, void (*yes)(), void (*reshow)())

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
-// The info screen, a help page (`page` 1 is the first) and the teleporter's clue screen, drawn
-// over a screen that ResetScreen has just prepared.
+// The info screen and a help page (`page` 1 is the first), drawn over a screen that ResetScreen
+// has just prepared.
 void ShowInfoScreen();
 void DrawHelpPage(int page);
-void ShowTeleporterScreen();
 
 // The scoreboard's frame, and one of its five views (screen type 8..12).
 void ShowScoreboard();
@@ -21,13 +20,6 @@ void ShowAboutDialog();
 // Replay delay and fast forward brought into range and the repeat intervals of the replay and
 // undo buttons derived from them. At start-up after the settings are read.
 void ClampReplaySettings();
-
-// The teleporter state recomputed after the board's cell size, its picture beside the board, and
-// its part-found box shown again.
-void UpdateTeleporterState();
-void DrawTeleporter();
-void ShowPartFoundPopup();
-void AnnounceTeleporterPart();
 
 // The in-window prompt: shows `text` with YES running `yes`; `reshow` asks again after a redraw.
 // promptYes is the YES action of the prompt last shown (null before the first), which the close

@@ -23,15 +23,6 @@ constexpr int kSmileyCell = 31;
 constexpr int kSmileyInner = 25;
 constexpr int kSmileyBevel = 6;
 
-void DrawPressLeftButtonBox(int s)
-{
-    const char* text = edition->status.pressLeftButton;
-    int length = int(std::strlen(text));
-    int width = length > kPressBoxLongestFitting ? 8 * (length + 1) + 1 : kPressBoxWidth;
-    DrawLabelBox((150 - (width - kPressBoxWidth) / 2) * s, 415 * s, width * s, 21 * s, 0, 6,
-                 PalDarkGreen, text, 1, PalWhite);
-}
-
 void DrawAllSolvedPictures(int s)
 {
     int headingX = ((kHeadingAreaWidth - kHeadingCell * congratsPicture.columns) * s) / 2;
@@ -42,6 +33,15 @@ void DrawAllSolvedPictures(int s)
 }
 
 }  // namespace
+
+void DrawPressLeftButtonFooter(int s)
+{
+    const char* text = edition->status.pressLeftButton;
+    int length = int(std::strlen(text));
+    int width = length > kPressBoxLongestFitting ? 8 * (length + 1) + 1 : kPressBoxWidth;
+    DrawLabelBox((150 - (width - kPressBoxWidth) / 2) * s, 415 * s, width * s, 21 * s, 0, 6,
+                 PalDarkGreen, text, 1, PalWhite);
+}
 
 void ShowAllSolvedScreen()
 {
@@ -54,7 +54,7 @@ void ShowAllSolvedScreen()
     int s = windowScale;
     CvSetWindowOrigin(backBuffer, -originX, -originY);
     DrawAllSolvedPictures(s);
-    DrawPressLeftButtonBox(s);
+    DrawPressLeftButtonFooter(s);
     if (gameData)
         DrawBitmapText(ResolveTextRef(gameData->allSolvedText), 80 * s, 66 * s,
                        GetPaletteColor(PalWhite), s, 10 * s);

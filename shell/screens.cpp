@@ -2,6 +2,7 @@
 
 #include "shell/level_overview.h"
 #include "shell/pending_handlers.h"
+#include "shell/teleporter.h"
 
 ScreenType screen = ScreenTitle;
 

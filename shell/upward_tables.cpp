@@ -23,6 +23,7 @@
 #include "shell/pending_handlers.h"
 #include "shell/replay_panel.h"
 #include "shell/screens.h"
+#include "shell/teleporter.h"
 
 namespace {
 
