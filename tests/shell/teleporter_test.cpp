@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +17,6 @@
 #include "games/score_header.h"
 #include "games/settings.h"
 #include "platform/files/files.h"
-#include "platform/window/message_box.h"
 #include "platform/window/window.h"
 #include "render/back_buffer.h"
 #include "render/buttons.h"
@@ -37,6 +32,7 @@
 #include "shell/screens.h"
 #include "shell/startup.h"
 #include "shell/teleporter.h"
+#include "input_fixture.h"
 #include "teleporter_scores.h"
 #include "tests/render/drawing_fixture.h"
 #include "tests/render/golden.h"
@@ -56,46 +52,19 @@ constexpr int kLaunchPad = 7 + 7 * 15;
 constexpr const char* kTeleporterGame = "teleporter_game.dll";
 constexpr const char* kScoreFile = "RZTester.tlm";
 
-std::string folder;
+// The folder the test started in, where the golden pictures are found from.
 fs::path startFolder;
-std::vector<std::string> messages;
-
-int KeepBox(const char* text, const char*, MsgBoxKind)
-{
-    messages.push_back(text);
-    return MsgBoxOk;
-}
-
-void RemoveFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
-
-void StartInFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "zovaz-teleporter-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    startFolder = fs::current_path();
-    std::atexit(RemoveFolder);
-    fs::current_path(folder);
-    const fs::path plugins(ZOVAZ_TEST_PLUGIN_DIR);
-    for (const char* name : {kTeleporterGame, "teleporter_caps.dll", "teleporter_small32.dll",
-                             "game_ridav.dll", "shell_game.dll"})
-        fs::copy_file(plugins / name, name);
-    std::ofstream("zovaz.ini") << "[wintlm]\nlast game=" << kTeleporterGame
-                               << "\nexpert mode=1\ndraw controls=0\n"
-                                  "Ridav AZ player=Tester\nSHELLTEST player=Tester\n";
-    MsgBoxSetHook(KeepBox);
-    StartProgram(ShowNormal);
-}
 
 class TeleporterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (folder.empty()) StartInFolder();
+        if (startFolder.empty()) startFolder = fs::current_path();
+        StartProgramInFolder({kTeleporterGame, "teleporter_caps.dll", "teleporter_small32.dll",
+                              "game_ridav.dll", "shell_game.dll"},
+                             std::string("last game=") + kTeleporterGame +
+                                 "\nexpert mode=1\ndraw controls=0\n"
+                                 "Ridav AZ player=Tester\nSHELLTEST player=Tester\n");
     }
 
     void SetUp() override { UseGame(kTeleporterGame); }
@@ -110,7 +79,7 @@ protected:
         ASSERT_STREQ(currentGame->fileName, fileName);
         UseScores({});
         LeaveTitleScreen();
-        messages.clear();
+        ForgetShownMessages();
     }
 
     // The current game's score file holds `solutions` and is read.
@@ -153,12 +122,12 @@ protected:
     }
 };
 
-// The golden pictures are found from the folder the test started in.
 ::testing::AssertionResult MatchesGoldenPicture(const CvSurface* picture, const std::string& name)
 {
+    const fs::path playFolder = fs::current_path();
     fs::current_path(startFolder);
     ::testing::AssertionResult result = MatchesGolden(picture, name);
-    fs::current_path(folder);
+    fs::current_path(playFolder);
     return result;
 }
 
@@ -196,7 +165,7 @@ TEST_F(TeleporterTest, OnlyAGameTitledRidavAZWithA15By15Level48GetsTheTeleporter
         } else if (levelTable[kLevel48].width == levelTable[kLevel48 - 2].width) {
             EXPECT_EQ(cellSize, cellBefore48) << "no override";
         }
-        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front();
     }
 }
 
@@ -231,7 +200,7 @@ TEST_F(TeleporterTest, AValidLevel32SolutionActivatesTheTeleporterAndThePadTelep
     EXPECT_EQ(pieceLayer[kLaunchPad], NoPiece);
     EXPECT_EQ(pieceLayer[0], 0x21) << "7 rows and 7 columns up and left";
     EXPECT_EQ(levelSolved, 1);
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front();
 }
 
 TEST_F(TeleporterTest, AFailingLevel32SolutionLeavesTheStateOneUntilTheNextComputation)
@@ -239,7 +208,7 @@ TEST_F(TeleporterTest, AFailingLevel32SolutionLeavesTheStateOneUntilTheNextCompu
     UseScores(PartSolutions(AllParts(), kStepOffTheBoard));
     EnterLevel(kLevel48);
     EXPECT_EQ(teleporterState, 1);
-    EXPECT_TRUE(messages.empty()) << "the check is quiet: " << messages.front();
+    EXPECT_TRUE(ShownMessages().empty()) << "the check is quiet: " << ShownMessages().front();
     Drag(6, 7, "R");
     EXPECT_EQ(pieceLayer[kLaunchPad], 0x21) << "no teleport while the state is 1";
     ComputeCellSize();
