@@ -215,6 +215,34 @@ TEST_F(TeleporterTest, AFailingLevel32SolutionLeavesTheStateOneUntilTheNextCompu
     EXPECT_EQ(teleporterState, 0x1FFF);
 }
 
+TEST_F(TeleporterTest, AStoredLevel48SolutionNeedsTheActiveTeleporter)
+{
+    struct Case {
+        std::vector<int> parts;
+        const char* message;  // shown when the stored solution is loaded; null for none
+    };
+    const Case cases[] = {
+        {{0, 3}, "The teleporter is not active!"},
+        {AllParts(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parts.size());
+        std::vector<StoredSolution> solutions = PartSolutions(c.parts);
+        // The step onto the pad, which teleports the master piece onto its destination.
+        solutions.push_back({kLevel48, kStepRight});
+        UseScores(solutions);
+        ForgetShownMessages();
+        EnterLevel(kLevel48);
+        if (c.message) {
+            ASSERT_EQ(ShownMessages().size(), 1u);
+            EXPECT_EQ(ShownMessages()[0], c.message);
+        } else {
+            EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front();
+            EXPECT_EQ(moveEnd, 3) << "the solution waits as the redo part";
+        }
+    }
+}
+
 TEST_F(TeleporterTest, TheCheckSizesItsBoardFromLevel32ItselfAndGivesTheBoardBack)
 {
     UseGame("teleporter_small32.dll");
