@@ -42,15 +42,9 @@ bool IsActive()
     return teleporterState == TeleporterActive;
 }
 
-// The shared drawing routines draw into backBuffer; while the picture is built it takes its place.
 void SelectPen(int colour)
 {
     CvSelectPen(backBuffer, pens[colour]);
-}
-
-void Line(int x1, int y1, int x2, int y2)
-{
-    DrawLine(x1, y1, x2, y2);
 }
 
 void Shape(int pen, int brush, int left, int top, int right, int bottom, bool round)
@@ -92,10 +86,10 @@ void DrawBody()
             CvBlit(backBuffer, a.x, a.y, a.width, a.height, base, a.x, a.y, CvRopSrcCopy);
     SelectPen(PalLightGrey);
     for (int i = 0; i < 3; ++i) {
-        Line(142, 86 + 3 * i, 144, 86 + 3 * i);
-        Line(158, 86 + 3 * i, 160, 86 + 3 * i);
-        Line(147 + 3 * i, 81, 147 + 3 * i, 83);
-        Line(147 + 3 * i, 97, 147 + 3 * i, 99);
+        DrawLine(142, 86 + 3 * i, 144, 86 + 3 * i);
+        DrawLine(158, 86 + 3 * i, 160, 86 + 3 * i);
+        DrawLine(147 + 3 * i, 81, 147 + 3 * i, 83);
+        DrawLine(147 + 3 * i, 97, 147 + 3 * i, 99);
     }
 }
 
@@ -120,13 +114,13 @@ void DrawCable()
     DrawPolyline(2, 5, 30, 5, 94, 87, 94);
     for (int i = 0; i <= 10; ++i) {
         SelectPen(PalDarkRed);
-        if (i < 9) Line(5, 27 + 8 * i, 5, 30 + 8 * i);
-        Line(7 + 8 * i, 94, 10 + 8 * i, 94);
+        if (i < 9) DrawLine(5, 27 + 8 * i, 5, 30 + 8 * i);
+        DrawLine(7 + 8 * i, 94, 10 + 8 * i, 94);
         SelectPen(PalDarkBlue);
-        if (i < 9) Line(0, 27 + 8 * i, 0, 30 + 8 * i);
-        Line(7 + 8 * i, 99, 10 + 8 * i, 99);
+        if (i < 9) DrawLine(0, 27 + 8 * i, 0, 30 + 8 * i);
+        DrawLine(7 + 8 * i, 99, 10 + 8 * i, 99);
     }
-    Line(0, 99, 2, 99);
+    DrawLine(0, 99, 2, 99);
 }
 
 void DrawLabel()
@@ -139,10 +133,10 @@ void DrawLever()
 {
     Rect(PalTeal, PalBlack, 153, 59, 166, 62);
     SelectPen(PalWhite);
-    Line(162, 50, 158, 59);
-    Line(164, 50, 160, 59);
+    DrawLine(162, 50, 158, 59);
+    DrawLine(164, 50, 160, 59);
     SelectPen(PalLightGrey);
-    Line(163, 50, 159, 59);
+    DrawLine(163, 50, 159, 59);
     Ellipse(PalDarkRed, PalDarkRed, 162, 44, 169, 51);
     Ellipse(PalLightRed, PalLightRed, 165, 47, 168, 50);
 }
@@ -161,8 +155,8 @@ void DrawAntenna()
 {
     SelectPen(PalLightGrey);
     DrawPolyline(3, 109, 2, 129, 61, 131, 61, 151, 2);
-    Line(111, 2, 131, 61);
-    Line(149, 2, 129, 61);
+    DrawLine(111, 2, 131, 61);
+    DrawLine(149, 2, 129, 61);
     SelectPen(PalWhite);
     DrawPolyline(2, 110, 2, 130, 61, 150, 2);
     Ellipse(PalBlack, PalBlack, 108, 0, 113, 5);
@@ -174,8 +168,8 @@ void DrawChip()
 {
     SelectPen(PalLightGrey);
     for (int i = 0; i < 3; ++i) {
-        Line(140, 86 + 3 * i, 161, 86 + 3 * i);
-        Line(147 + 3 * i, 79, 147 + 3 * i, 100);
+        DrawLine(140, 86 + 3 * i, 161, 86 + 3 * i);
+        DrawLine(147 + 3 * i, 79, 147 + 3 * i, 100);
     }
     Rect(PalTeal, PalLightCyan, 144, 83, 157, 96);
     CopyBitmap(ChipLabel, 146, 85);
@@ -243,21 +237,21 @@ void DrawLaunchPad(int s, int c)
     if (working) {
         for (int i = 0; i <= s; ++i) {
             SelectPen(PalDarkRed);
-            Line(l + i, t, l + in, t + in - i);
-            Line(l, t + i, l + in - i, t + in);
+            DrawLine(l + i, t, l + in, t + in - i);
+            DrawLine(l, t + i, l + in - i, t + in);
             SelectPen(PalDarkBlue);
-            Line(l + i, t + in - 1, l + in, t + i - 1);
-            Line(l, t + in - 1 - i, l + in - i, t - 1);
+            DrawLine(l + i, t + in - 1, l + in, t + i - 1);
+            DrawLine(l, t + in - 1 - i, l + in - i, t - 1);
         }
         SelectPen(PalLightRed);
-        Line(l + e, t + e, l + in - e, t + in - e);
+        DrawLine(l + e, t + e, l + in - e, t + in - e);
         SelectPen(PalLightBlue);
-        Line(l + e, t + in - e - 1, l + in - e, t - 1 + e);
+        DrawLine(l + e, t + in - e - 1, l + in - e, t - 1 + e);
         discPen = discBrush = PalYellow;
     } else {
         SelectPen(PalLightGrey);
-        Line(l + e, t + e, l + in - e, t + in - e);
-        Line(l + e, t + in - e - 1, l + in - e, t - 1 + e);
+        DrawLine(l + e, t + e, l + in - e, t + in - e);
+        DrawLine(l + e, t + in - e - 1, l + in - e, t - 1 + e);
     }
     const int d = 13 * s;
     const int dl = l + (in - d) / 2;
@@ -266,8 +260,8 @@ void DrawLaunchPad(int s, int c)
     if (!working) return;
     SelectPen(PalBlack);  // the letter T, s pixels thick
     for (int i = 0; i < s; ++i) {
-        Line(dl + 4 * s, dt + 4 * s + i, dl + 9 * s, dt + 4 * s + i);
-        Line(dl + 6 * s + i, dt + 4 * s, dl + 6 * s + i, dt + 9 * s);
+        DrawLine(dl + 4 * s, dt + 4 * s + i, dl + 9 * s, dt + 4 * s + i);
+        DrawLine(dl + 6 * s + i, dt + 4 * s, dl + 6 * s + i, dt + 9 * s);
     }
 }
 
@@ -277,6 +271,7 @@ void DrawTeleporter()
 {
     CvSurface* picture = CvCreateSurface(kPictureWidth, kPictureHeight);
     if (!picture) return;
+    // The shared drawing routines draw into backBuffer; the picture takes its place meanwhile.
     CvSurface* const screenBuffer = backBuffer;
     backBuffer = picture;
     BuildPicture();
