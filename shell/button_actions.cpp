@@ -8,16 +8,29 @@
 #include "render/buttons.h"
 #include "shell/help_screen.h"
 #include "shell/info_screen.h"
+#include "shell/input_press.h"
 #include "shell/level_overview.h"
 #include "shell/level_select.h"
 #include "shell/prompt.h"
 #include "shell/replay_panel.h"
 #include "shell/screens.h"
 #include "shell/setup_dialog.h"
+#include "shell/teleporter.h"
 
 namespace {
 
 using ButtonAction = void (*)();
+
+// Buttons 47 and 50 are drawn only on the board, yet stay enabled under every other screen.
+void PressAllSolvedButton()
+{
+    if (PressBeganOnMainScreen()) ShowAllSolvedScreen();
+}
+
+void PressTeleporterButton()
+{
+    if (PressBeganOnMainScreen()) ShowTeleporterScreen();
+}
 
 // Indexed by button. A null slot is a box that never fires, or a button whose screen is not
 // built yet (it cannot be shown before then).
@@ -65,10 +78,10 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     SubReplayCounter1000,    // 40
     // 41..46 scoreboard tabs: with the scoreboard
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    ShowAllSolvedScreen,  // 47
+    PressAllSolvedButton,  // 47
     nullptr,              // 48 the milestone box never fires
     CloseMilestoneMessage,  // 49
-    nullptr,              // 50 teleporter: with the teleporter feature
+    PressTeleporterButton,  // 50
     nullptr,              // 51 the part-found box never fires
 };
 

@@ -20,8 +20,6 @@ namespace {
 
 CvMono* infoBanner;
 
-constexpr int kPressBoxWidth = 201;
-constexpr int kPressBoxLongestFitting = 24;
 constexpr int kHeadingCell = 25;
 constexpr int kHeadingInner = 21;
 constexpr int kHeadingBevel = 4;
@@ -62,15 +60,6 @@ void LoadInfoBanner()
     infoBanner = CvDecodeBmpMono(bytes.data, bytes.size);
 }
 
-void DrawPressLeftButtonBox(int s)
-{
-    const char* text = edition->status.pressLeftButton;
-    const int length = int(std::strlen(text));
-    const int width = length > kPressBoxLongestFitting ? 8 * (length + 1) + 1 : kPressBoxWidth;
-    DrawLabelBox((150 - (width - kPressBoxWidth) / 2) * s, 415 * s, width * s, 21 * s, 0, 6,
-                 PalDarkGreen, text, 1, PalWhite);
-}
-
 void FillBoardAreaBackground()
 {
     CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
@@ -89,7 +78,7 @@ void ShowInfoScreen()
     DrawInfoBanner(s);
     DrawBlockLetterPicture(infoPicture, boardOriginX * s, boardOriginY * s, kHeadingCell * s,
                            kHeadingBevel * s, kHeadingInner * s);
-    DrawPressLeftButtonBox(s);
+    DrawPressLeftButtonFooter(s);
     if (gameData) {
         DrawTextItems(gameData->infoTexts.get(), gameData->infoTextCount);
         DrawSendingAdvice(*gameData);

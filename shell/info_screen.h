@@ -14,7 +14,3 @@ void ShowInfoScreen();
 // all-solved screens begin.
 void FillBoardAreaBackground();
 
-// The green "Press left button" box under the info and all-solved screens, in the centred
-// design area's coordinates at display scale s: 201 design units wide unless the edition's text
-// needs more, centred on x 250.5.
-void DrawPressLeftButtonBox(int s);

@@ -24,6 +24,9 @@ constexpr int kBoxPressMinX = 100;
 // On the replay screen the level buttons above this row are out of reach, at every scale.
 constexpr int kReplayTopRows = 140;
 
+// The screen on show when the press being handled began; its rules may have left it since.
+ScreenType pressScreen = ScreenMain;
+
 bool IsPromptOrMilestoneShowing()
 {
     return buttons[BtnYes].state == Enabled || buttons[BtnMilestoneOk].state == Enabled;
@@ -101,8 +104,14 @@ void ReturnToBoard()
     WinInvalidate(nullptr);
 }
 
+bool PressBeganOnMainScreen()
+{
+    return pressScreen == ScreenMain;
+}
+
 void HandleLeftButtonDown(int x, int y)
 {
+    pressScreen = screen;
     if (IsPromptOrMilestoneShowing()) {
         if (x >= kBoxPressMinX && x < boardArea.right) PressButtonAt(x, y);
         return;

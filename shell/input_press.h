@@ -11,3 +11,7 @@ void LeaveTitleScreen();
 
 // Back from the info, all-solved and teleporter screens and the overview to the board, redrawn.
 void ReturnToBoard();
+
+// 1 when the press now being handled began on the main screen. The buttons that open a screen
+// over the board (47, 50) stay live under the other screens, which a press may just have closed.
+bool PressBeganOnMainScreen();

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kPressBoxWidth = 201;
+constexpr int kPressBoxLongestFitting = 24;  // characters that fit the box at its width
 constexpr int kHeadingAreaWidth = 500;  // design units over which the heading is centred
 constexpr int kHeadingCell = 5;
 constexpr int kSmileyCell = 31;
@@ -32,6 +34,16 @@ void DrawAllSolvedPictures(int s)
 
 }  // namespace
 
+// Also under the info and teleporter screens.
+void DrawPressLeftButtonFooter(int s)
+{
+    const char* text = edition->status.pressLeftButton;
+    int length = int(std::strlen(text));
+    int width = length > kPressBoxLongestFitting ? 8 * (length + 1) + 1 : kPressBoxWidth;
+    DrawLabelBox((150 - (width - kPressBoxWidth) / 2) * s, 415 * s, width * s, 21 * s, 0, 6,
+                 PalDarkGreen, text, 1, PalWhite);
+}
+
 void ShowAllSolvedScreen()
 {
     if (screen != ScreenMain && screen != ScreenAllSolved) return;
@@ -41,7 +53,7 @@ void ShowAllSolvedScreen()
     int s = windowScale;
     CvSetWindowOrigin(backBuffer, -originX, -originY);
     DrawAllSolvedPictures(s);
-    DrawPressLeftButtonBox(s);
+    DrawPressLeftButtonFooter(s);
     if (gameData)
         DrawBitmapText(ResolveTextRef(gameData->allSolvedText), 80 * s, 66 * s,
                        GetPaletteColor(PalWhite), s, 10 * s);

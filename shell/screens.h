@@ -46,3 +46,7 @@ void DrawTitleScreen();
 // all-solved button's action); anything else does nothing.
 void ShowAllSolvedScreen();
 void RedrawAllSolvedScreen();
+
+// The "Press left button" box at the foot of the all-solved, info and teleporter screens, in design
+// units times s; the back buffer's origin already moved to the centred design area.
+void DrawPressLeftButtonFooter(int s);

@@ -24,6 +24,7 @@
 #include "shell/prompt.h"
 #include "shell/replay_panel.h"
 #include "shell/screens.h"
+#include "shell/teleporter.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ void RemoveFolder()
 
 }  // namespace
 
-void StartShellGame()
+void StartProgramInFolder(const std::vector<std::string>& plugins, const std::string& settings)
 {
     if (!folder.empty()) return;
     std::string pattern = (fs::temp_directory_path() / "zovaz-input-XXXXXX").string();
@@ -50,11 +50,17 @@ void StartShellGame()
     folder = pattern;
     std::atexit(RemoveFolder);
     fs::current_path(folder);
-    fs::copy_file(fs::path(ZOVAZ_TEST_PLUGIN_DIR) / "shell_game.dll", "shell_game.dll");
-    std::ofstream("zovaz.ini") << "[wintlm]\nSHELLTEST player=Tester\n";
+    for (const std::string& name : plugins)
+        fs::copy_file(fs::path(ZOVAZ_TEST_PLUGIN_DIR) / name, name);
+    std::ofstream("zovaz.ini") << "[wintlm]\n" << settings;
     MsgBoxSetHook(KeepBox);
     StartProgram(ShowNormal);
     ASSERT_EQ(screen, ScreenTitle);
+}
+
+void StartShellGame()
+{
+    StartProgramInFolder({"shell_game.dll"}, "SHELLTEST player=Tester\n");
 }
 
 void EnterLevel(int index)
@@ -83,4 +89,9 @@ int CellCentreY(int row)
 const std::vector<std::string>& ShownMessages()
 {
     return messages;
+}
+
+void ForgetShownMessages()
+{
+    messages.clear();
 }

@@ -11,6 +11,10 @@
 // Starts the program the first time; later calls do nothing. The title screen is showing.
 void StartShellGame();
 
+// The same for a play folder holding copies of the test plug-ins `plugins` and the settings
+// section's lines `settings`; the program starts with the game the settings name (else the first).
+void StartProgramInFolder(const std::vector<std::string>& plugins, const std::string& settings);
+
 // Makes 0-based level `index` current on the main screen with a clean slate: no prompt, box or
 // drag, no stored solutions, the fake clock off, the messages shown so far forgotten.
 void EnterLevel(int index);
@@ -21,6 +25,7 @@ int CellCentreY(int row);
 
 // Texts of the message boxes shown since the last EnterLevel.
 const std::vector<std::string>& ShownMessages();
+void ForgetShownMessages();
 
 // A fixture whose suite starts the program.
 class ShellGameTest : public ::testing::Test {

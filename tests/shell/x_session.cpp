@@ -310,6 +310,11 @@ int ButtonFaceOnScreen(int index, int enabledColour)
     return pixel == PaletteOnScreen(enabledColour) ? 1 : pixel == PaletteOnScreen(PalBlack) ? 0 : -1;
 }
 
+int ShowsPaletteColour(int clientX, int clientY, int index)
+{
+    return ScreenPixel(clientX, clientY) == PaletteOnScreen(index);
+}
+
 void Tell(const char* name, long long value)
 {
     char line[128];

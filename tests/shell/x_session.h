@@ -79,6 +79,9 @@ uint64_t ButtonImageHash(int index);
 // entry `enabledColour`, 0 for black (disabled), -1 for anything else.
 int ButtonFaceOnScreen(int index, int enabledColour);
 
+// 1 when the X server shows palette entry `index` at a client point, else 0.
+int ShowsPaletteColour(int clientX, int clientY, int index);
+
 // Adds a line "name value" to the session's report.
 void Tell(const char* name, long long value);
 
