@@ -41,7 +41,15 @@ void RequestQuit()
 {
     if (QuitsWithoutAsking()) SaveSettingsAndExit();
     ShellShowPrompt(edition->prompts.reallyQuit, kQuitPromptTextSize, edition->layout.quitPromptTop,
-                    SaveSettingsAndExit, RequestQuit);
+                    SaveSettingsAndExit, ReshowQuitPrompt);
+}
+
+// A redraw is no answer: when nothing is left to confirm (the moves were undone meanwhile), the
+// question goes away and the program stays; only YES or a new request quits.
+void ReshowQuitPrompt()
+{
+    if (QuitsWithoutAsking()) return;
+    RequestQuit();
 }
 
 void SaveSettingsAndExit()

@@ -6,6 +6,10 @@
 // "Really quit?" as "quit confirm" says.
 void RequestQuit();
 
+// The quit prompt asked again after a redraw; when quitting would no longer need confirming, the
+// prompt is not shown again and nothing quits.
+void ReshowQuitPrompt();
+
 // Writes the settings, the window position, the last game and the statistics file, closes the
 // current game (its edited record move counts written back) and ends the process with 0.
 [[noreturn]] void SaveSettingsAndExit();

@@ -62,7 +62,14 @@ TEST_F(QuitTest, TheQuitRequestAsksAsQuitConfirmSays)
             EXPECT_EQ(shell.promptTextSize, 2);
             EXPECT_EQ(shell.promptTextTop, 37);
             EXPECT_EQ(shell.promptYes, &SaveSettingsAndExit);
-            EXPECT_EQ(shell.promptReshow, &RequestQuit);
+            EXPECT_EQ(shell.promptReshow, &ReshowQuitPrompt);
+            EXPECT_EQ(ExitCodeOf(shell.promptReshow), 1000);
+            EXPECT_EQ(shell.prompts.size(), 2u) << "still a question after a redraw";
+            // Undoing every move with the prompt up leaves nothing to confirm: the next redraw
+            // must drop the question, not quit on its own.
+            moveCount = 0;
+            levelSolved = 1;
+            EXPECT_EQ(ExitCodeOf(shell.promptReshow), 1000) << c.confirm << " " << c.screen;
         } else {
             EXPECT_EQ(exitCode, 0) << c.confirm << " " << c.screen << " " << c.moves;
             EXPECT_TRUE(shell.prompts.empty());
