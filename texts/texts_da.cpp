@@ -20,8 +20,8 @@ const Edition editionDanish = {
                  "holde knappen nede\n"
                  "og tr\xE6kke den derhen,\n"
                  "hvor du vil. Du m\xE5\n"
-                 "flytte den s\xE5 langt du\n"
-                 "vil, det t\xE6ller som \xE9t tr\xE6k.",
+                 "flytte den s\xE5 langt,\n"
+                 "du vil: det er \xE9t tr\xE6k.",
         /*  4 */ "N\xE5r MESTERTOLMEN r\xF8rer den bl\xE5 BARRIERE,\n"
                  "bliver den lysebl\xE5. Nu kan du fjerne\n"
                  "BARRIEREN ved at klikke p\xE5 den.\n"

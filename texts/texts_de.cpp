@@ -27,10 +27,10 @@ const Edition editionGerman = {
                  "durch Anklicken entfernen.\n"
                  "HINWEIS: Die BARRIERE l\xE4sst sich nur entfernen, wenn\n"
                  "sie ganz hellblau ist.",
-        /*  5 */ "MAGNETE haften\n"
-                 "aneinander, sobald sie\n"
+        /*  5 */ "MAGNETE haften an-\n"
+                 "einander, wenn sie\n"
                  "sich ber\xFChren, und\n"
-                 "bewegen sich als ein Tolm.",
+                 "sind dann ein Tolm.",
         /*  6 */ "MAGISCHE ZOVAZ sind\n"
                  "immer eine Gruppe aus\n"
                  "vier Tolms, die\n"
@@ -83,15 +83,15 @@ const Edition editionGerman = {
                  "WAAGRECHTE SCHIENEN\n"
                  "nur nach links\n"
                  "und rechts.",
-        /* 12 */ "ANTIMAGNETE verhalten\n"
-                 "sich wie MAGNETE.\n"
-                 "MAGNETE und ANTIMAGNETE\n"
-                 "d\xFCrfen sich nicht ber\xFChren.",
+        /* 12 */ "ANTIMAGNETE sind wie\n"
+                 "MAGNETE, aber MAGNETE\n"
+                 "und ANTIMAGNETE d\xFCrfen\n"
+                 "sich nicht ber\xFChren.",
         /* 13 */ "Auf ein WASSERFELD\n"
-                 "kannst du keinen\n"
-                 "Tolm ziehen, aber mit\n"
+                 "kannst du keinen Tolm\n"
+                 "ziehen, doch mit\n"
                  "einem ELIMINATOR\n"
-                 "kannst du es entfernen.",
+                 "entfernst du es.",
         /* 14 */ "SCHWEBEBL\xD6" "CKE gleiten\n"
                  "reibungslos \xFC" "ber\n"
                  "dem Boden.\n"
@@ -120,9 +120,9 @@ const Edition editionGerman = {
                  "MEISTERTOLM zu bilden.",
         /* 17 */ "LOCHDECKEL-ZOVAZ\n"
                  "verschlie\xDF" "en L\xF6" "cher.\n"
-                 "Danach kannst du\n"
-                 "jeden Tolm \xFC" "ber die\n"
-                 "SCHWARZEN FELDER ziehen.",
+                 "Danach darf jeder\n"
+                 "Tolm \xFC" "ber die\n"
+                 "SCHWARZEN FELDER.",
         /* 18 */ "WEISSE FELDER sind\n"
                  "Eis. Liegt unter dem\n"
                  "ganzen Tolm Eis oder\n"
@@ -144,10 +144,10 @@ const Edition editionGerman = {
                  "MAGNETE auf die\n"
                  "Position der\n"
                  "ZIELFELDER zu bringen.\n"
-                 "Die MAGNETE haften\n"
-                 "aneinander, sobald sie\n"
+                 "Die MAGNETE haften an-\n"
+                 "einander, wenn sie\n"
                  "sich ber\xFChren, und\n"
-                 "bewegen sich als ein Tolm.",
+                 "sind dann ein Tolm.",
         /* 21 */ "ORANGE FELDER sind Leim.\n"
                  "Ziehst du einen Tolm\n"
                  "auf ein Leimfeld, bleibt\n"
@@ -446,8 +446,8 @@ const Edition editionGerman = {
             "Schaltet ein oder aus, ob die Zahl der Z\xFCge\njedes Tolms angezeigt wird.",
             "Wechselt zwischen dunkelgrauem und schwarzem Hintergrund.",
         },
-        .keyControlsNote = "Alle Tastenbefehle wirken nur im Hauptbildschirm. Auf der\n"
-                           "Punktetafel, in Hilfe, Info und Einstellungen wirken sie nicht.\n"
+        .keyControlsNote = "Alle Tastenbefehle wirken nur im Hauptbildschirm, nicht\n"
+                           "auf der Punktetafel, in Hilfe, Info und Einstellungen.\n"
                            "Mit der Leertaste blendest du die Tastenhilfe im Haupt-\n"
                            "bildschirm aus und ein.",
     },

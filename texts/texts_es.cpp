@@ -29,8 +29,8 @@ const Edition editionSpanish = {
                  "completamente en azul claro.",
         /*  5 */ "Los IMANES se pegan\n"
                  "entre s\xED cuando se\n"
-                 "tocan y siguen\n"
-                 "movi\xE9ndose como un tolm.",
+                 "tocan y luego\n"
+                 "se mueven como un tolm.",
         /*  6 */ "Los ZOVAZ M\xC1GICOS son\n"
                  "siempre un grupo de\n"
                  "cuatro tolms unidos\n"
@@ -146,12 +146,12 @@ const Edition editionSpanish = {
                  "las CASILLAS DESTINO.\n"
                  "Los IMANES se pegan\n"
                  "entre s\xED cuando se\n"
-                 "tocan y siguen\n"
-                 "movi\xE9ndose como un tolm.",
-        /* 21 */ "Las CASILLAS NARANJA son\n"
-                 "pegamento. Si pones un\n"
-                 "tolm en una de ellas,\n"
-                 "se queda pegado para siempre.",
+                 "tocan y luego\n"
+                 "se mueven como un tolm.",
+        /* 21 */ "Las CASILLAS NARANJA\n"
+                 "son pegamento. Un tolm\n"
+                 "que pongas en una\n"
+                 "se queda pegado siempre.",
         /* 22 */ "Idea del juego y niveles: Ilka Varnholt",
         /* 23 */ "Programa para Windows: Teodor Brisk",
         /* 24 */ "ZOVAZ recrea el cl\xE1sico rompecabezas de DOS, nacido\n"
@@ -253,7 +253,7 @@ const Edition editionSpanish = {
         /* 78 */ "25000 puntos alcanzados.\n"
                  "Env\xED" "a tu archivo de puntos a\n"
                  "scores@zovaz.example\n"
-                 "y entra en el sal\xF3n de la fama.",
+                 "y entra al sal\xF3n de la fama.",
         /* 79 */ "enero",
         /* 80 */ "febrero",
         /* 81 */ "marzo",

@@ -120,8 +120,8 @@ const Edition editionCroatian = {
                  "GLAVNI TOLM.",
         /* 17 */ "ZOVAZ POKLOPCI\n"
                  "slu\x9E" "e za zatvaranje\n"
-                 "rupa. Tada mo\x9E" "e\x9A\n"
-                 "bilo koji tolm pomaknuti\n"
+                 "rupa. Tada svaki\n"
+                 "tolm mo\x9E" "e\x9A pomicati\n"
                  "preko CRNIH POLJA.",
         /* 18 */ "BIJELA POLJA su\n"
                  "led. Ako je led ili\n"
@@ -419,7 +419,7 @@ const Edition editionCroatian = {
             "potez naprijed",
             "brzo naprijed",
             "automatska repriza\nponovno: stop",
-            "idi na prikazani potez",
+            "na prikazani potez",
             "Kad pritisne\x9A IZLAZ, igra se nastavlja od tog\npolo\x9E" "aja na plo\xE8i.",
             "korak natrag",
             "potez natrag",

@@ -120,9 +120,9 @@ const Edition editionPortuguese = {
                  "TOLM MESTRE.",
         /* 17 */ "Os ZOVAZ TAMPA\n"
                  "servem para fechar\n"
-                 "buracos. Depois voc\xEA\n"
-                 "pode mover qualquer\n"
-                 "tolm sobre CASAS PRETAS.",
+                 "buracos. A\xED qualquer\n"
+                 "tolm pode passar\n"
+                 "sobre as CASAS PRETAS.",
         /* 18 */ "As CASAS BRANCAS s\xE3o\n"
                  "gelo. Se houver gelo\n"
                  "ou um buraco sob o\n"
