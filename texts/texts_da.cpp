@@ -463,7 +463,7 @@ const Edition editionDanish = {
         .yourClues = "Dine spor:",
         .clues = {
             "Let, stadig let, stormhat, ...",
-            "Kineserne siger, at livet nogle gange smager bittert som disse.",
+            "Kineserne siger, at livet tit smager bittert som disse.",
             "Skatten er stj\xE5let og gemt af pirater!",
             "D\xF8" "dens tvilling lader dig sove godt.",
             "Ormel kan lide at cykle, jeg at l\xF8" "be, vil nogen sv\xF8mme?",
@@ -477,7 +477,7 @@ const Edition editionDanish = {
         },
         .partsToFind = ">>> Der er 12 dele at finde <<<",
         .partFound = "Du har fundet en del af teleporteren!",
-        .closeHint = "Tryk p\xE5 venstre museknap for at lukke vinduet",
+        .closeHint = "Venstre museknap lukker vinduet",
     },
     .layout = {
         .quitPromptTop = 37,

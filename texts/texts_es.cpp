@@ -465,7 +465,7 @@ const Edition editionSpanish = {
         .yourClues = "Tus pistas:",
         .clues = {
             "F\xE1" "cil, a\xFAn f\xE1" "cil, ac\xF3nito...",
-            "Los chinos dicen que la vida a veces sabe tan amarga como estas.",
+            "En China dicen que la vida a veces es amarga como estas.",
             "Unos piratas han robado y escondido el tesoro.",
             "La gemela de la muerte te dejar\xE1 dormir bien.",
             "A Ormel le gusta la bici, a m\xED correr; \xBF" "alguien quiere nadar?",
@@ -478,8 +478,8 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Has encontrado una pieza del teletransportador.",
-        .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar la ventana",
+        .partFound = "Tienes una pieza del teletransportador.",
+        .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {
         .quitPromptTop = 27,

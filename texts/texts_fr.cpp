@@ -476,8 +476,8 @@ const Edition editionFrench = {
             "Soulever la lettre est plus dur que soulever une tonne.",
         },
         .partsToFind = ">>> Il y a 12 pi\xE8" "ces \xE0 trouver <<<",
-        .partFound = "Vous avez trouv\xE9 une pi\xE8" "ce du t\xE9l\xE9porteur !",
-        .closeHint = "Cliquez avec le bouton gauche pour fermer la fen\xEAtre",
+        .partFound = "Vous avez une pi\xE8" "ce du t\xE9l\xE9porteur !",
+        .closeHint = "Bouton gauche pour fermer la fen\xEAtre",
     },
     .layout = {
         .quitPromptTop = 27,

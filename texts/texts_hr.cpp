@@ -481,7 +481,7 @@ const Edition editionCroatian = {
         },
         .partsToFind = ">>> Treba prona\xE6i 12 dijelova <<<",
         .partFound = "Prona\x9A" "ao si dio teleportera!",
-        .closeHint = "Pritisni lijevu tipku mi\x9A" "a za zatvaranje prozora",
+        .closeHint = "Lijeva tipka mi\x9A" "a zatvara prozor",
     },
     .layout = {
         .quitPromptTop = 27,

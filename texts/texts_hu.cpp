@@ -478,7 +478,7 @@ const Edition editionHungarian = {
         },
         .partsToFind = ">>> 12 darabot kell megtal\xE1lni <<<",
         .partFound = "Megtal\xE1ltad a teleporter egy darabj\xE1t!",
-        .closeHint = "Az ablak bez\xE1r\xE1s\xE1hoz nyomd meg a bal eg\xE9rgombot",
+        .closeHint = "A bal eg\xE9rgomb bez\xE1rja az ablakot",
     },
     .layout = {
         .quitPromptTop = 37,

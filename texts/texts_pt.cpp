@@ -478,7 +478,7 @@ const Edition editionPortuguese = {
         },
         .partsToFind = ">>> H\xE1 12 pe\xE7" "as para encontrar <<<",
         .partFound = "Voc\xEA achou uma pe\xE7" "a do teletransportador!",
-        .closeHint = "Aperte o bot\xE3o esquerdo do mouse para fechar a janela",
+        .closeHint = "Aperte o bot\xE3o esquerdo para fechar",
     },
     .layout = {
         .quitPromptTop = 27,

@@ -463,7 +463,7 @@ const Edition editionSwedish = {
         .yourClues = "Dina ledtr\xE5" "dar:",
         .clues = {
             "L\xE4tt, fortfarande l\xE4tt, stormhatt, ...",
-            "Kineserna s\xE4ger att livet ibland smakar lika bittert som dessa.",
+            "Kineserna s\xE4ger att livet ibland smakar bittert som dessa.",
             "Skatten har stulits och g\xF6mts av pirater!",
             "D\xF6" "dens tvilling l\xE5ter dig sova gott.",
             "Ormel gillar att cykla, jag att springa, vill n\xE5gon simma?",
@@ -477,7 +477,7 @@ const Edition editionSwedish = {
         },
         .partsToFind = ">>> Det finns 12 delar att hitta <<<",
         .partFound = "Du hittade en del av teleportern!",
-        .closeHint = "Tryck p\xE5 v\xE4nster musknapp f\xF6r att st\xE4nga f\xF6nstret",
+        .closeHint = "V\xE4nster musknapp st\xE4nger f\xF6nstret",
     },
     .layout = {
         .quitPromptTop = 27,
