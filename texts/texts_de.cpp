@@ -372,7 +372,7 @@ const Edition editionGerman = {
     .scoreboard = {
         .ratingNames = {"ANF\xC4NGER", "GESCHICKT", "BEGABT", "FORTGESCHRITTEN", "ERFAHREN", "MEISTER",
                         "EXPERTE", "GENIE", "SUPERGENIE"},
-        .yourRating = "DEINE WERTUNG: %s",
+        .yourRating = "DEINE STUFE: %s",
         .totalScore = "GESAMTPUNKTE: %i",
         .perfectScore = "PERFEKTE PUNKTZAHL: %i",
         .scoreDifference = "PUNKTEDIFFERENZ: %6i",
