@@ -354,9 +354,9 @@ const Edition editionSpanish = {
         .deleteSavedBoard = "\xBF" "Borrar el TABLERO GUARDADO",
         .deleteBestSolution = "\xBF" "Borrar la MEJOR SOLUCI\xD3N",
         .forLevelFromDisk = "del nivel %i del disco?",
-        .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS de\n\n%s del disco?",
-        .noteOneFile = "(Nota: se borrar\xE1 1 archivo)",
-        .noteFiles = "(Nota: se borrar\xE1n %i archivos)",
+        .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS\n\nde %s del disco?",
+        .noteOneFile = "(Nota: 1 archivo a borrar)",
+        .noteFiles = "(Nota: %i archivos a borrar)",
     },
     .status = {
         .moves = "MOVIMIENTOS: %i",

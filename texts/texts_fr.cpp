@@ -351,12 +351,12 @@ const Edition editionFrench = {
     },
     .prompts = {
         .reallyQuit = "Voulez-vous\nquitter ?",
-        .deleteSavedBoard = "Effacer le PLATEAU ENREGISTR\xC9",
-        .deleteBestSolution = "Effacer la MEILLEURE SOLUTION",
+        .deleteSavedBoard = "Effacer PLATEAU ENREGISTR\xC9",
+        .deleteBestSolution = "Effacer MEILLEURE SOLUTION",
         .forLevelFromDisk = "du niveau %i sur le disque ?",
         .deleteAllSavedBoards = "Effacer TOUS LES PLATEAUX de\n\n%s sur le disque ?",
-        .noteOneFile = "(Note : 1 fichier \xE0 effacer)",
-        .noteFiles = "(Note : %i fichiers \xE0 effacer)",
+        .noteOneFile = "(\xC0 effacer : 1 fichier)",
+        .noteFiles = "(\xC0 effacer : %i fichiers)",
     },
     .status = {
         .moves = "COUPS: %i",

@@ -354,9 +354,9 @@ const Edition editionCroatian = {
         .deleteSavedBoard = "Izbrisati SPREMLJENU PLO\xC8U",
         .deleteBestSolution = "Izbrisati NAJBOLJE RJE\x8A" "ENJE",
         .forLevelFromDisk = "za razinu %i s diska?",
-        .deleteAllSavedBoards = "Izbrisati SVE SPREMLJENE PLO\xC8" "E za\n\n%s s diska?",
-        .noteOneFile = "(Napomena: bri\x9A" "e se 1 datoteka)",
-        .noteFiles = "(Napomena: datoteka za brisanje: %i)",
+        .deleteAllSavedBoards = "Brisati SVE SPREMLJENE PLO\xC8" "E\n\nza %s s diska?",
+        .noteOneFile = "(Bri\x9A" "e se 1 datoteka)",
+        .noteFiles = "(Datoteka za brisanje: %i)",
     },
     .status = {
         .moves = "POTEZI: %i",

@@ -354,7 +354,7 @@ const Edition editionPortuguese = {
         .deleteSavedBoard = "Apagar o TABULEIRO SALVO",
         .deleteBestSolution = "Apagar a MELHOR SOLU\xC7\xC3O",
         .forLevelFromDisk = "do n\xEDvel %i do disco?",
-        .deleteAllSavedBoards = "Apagar TODOS OS TABULEIROS de\n\n%s do disco?",
+        .deleteAllSavedBoards = "Apagar TODOS OS TABULEIROS\n\nde %s do disco?",
         .noteOneFile = "(Nota: 1 arquivo a apagar)",
         .noteFiles = "(Nota: %i arquivos a apagar)",
     },
