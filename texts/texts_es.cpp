@@ -285,19 +285,19 @@ const Edition editionSpanish = {
     .messages = {
         .errorTitle = "Error",
         .allocationFailed = "No se pudo reservar memoria\n"
-                            "Pulse S\xED para reintentar o No para salir y perder los datos.",
-        .tooManySteps = "Creo de verdad que deber\xED" "a\n"
+                            "Pulsa S\xED para reintentar o No para salir y perder los datos.",
+        .tooManySteps = "Creo de verdad que deber\xED" "as\n"
                         "volver atr\xE1s e intentar este\n"
                         "rompecabezas con menos pasos.",
         .recordsSaveFailed = "No se pudieron guardar los cambios de los r\xE9" "cords.",
-        .solutionWriteFailed = "Se produjo un error al escribir su\n"
+        .solutionWriteFailed = "Se produjo un error al escribir tu\n"
                                "soluci\xF3n en el archivo de puntuaci\xF3n.",
         .scoreFileWriteError = "Error al escribir el archivo de puntuaci\xF3n",
         .scoreFileReadError = "Error al leer la soluci\xF3n del archivo de puntuaci\xF3n",
-        .legacyLimit = "Ha superado el l\xEDmite de %i bytes\n"
+        .legacyLimit = "Has superado el l\xEDmite de %i bytes\n"
                        "de los tolms de DOS; no puedo escribir\n"
-                       "su soluci\xF3n en el archivo de puntuaci\xF3n,\n"
-                       "pero puede guardarla con GUARDAR",
+                       "tu soluci\xF3n en el archivo de puntuaci\xF3n,\n"
+                       "pero puedes guardarla con GUARDAR",
         .invalidMove = "Movimiento no v\xE1lido en %s",
         .sourceBestSolution = "la mejor soluci\xF3n",
         .sourceSavedBoard = "el tablero guardado",
@@ -319,7 +319,7 @@ const Edition editionSpanish = {
         .ok = "Aceptar",
         .cancel = "Cancelar",
         .newPlayerTitle = "Nombre del jugador",
-        .newPlayerLabel = "Escriba un nombre para el jugador actual:",
+        .newPlayerLabel = "Escribe un nombre para el jugador actual:",
         .nextNumber = "Usar el siguiente n\xFAmero",
         .setupTitle = "Opciones",
         .setupLabels = {"Ver casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
@@ -350,7 +350,7 @@ const Edition editionSpanish = {
         .summaryUnsolved = "sin resolver",
     },
     .prompts = {
-        .reallyQuit = "\xBFSeguro que\nquiere salir?",
+        .reallyQuit = "\xBFSeguro que\nquieres salir?",
         .deleteSavedBoard = "\xBF" "Borrar el TABLERO GUARDADO",
         .deleteBestSolution = "\xBF" "Borrar la MEJOR SOLUCI\xD3N",
         .forLevelFromDisk = "del nivel %i del disco?",

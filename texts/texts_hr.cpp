@@ -350,7 +350,7 @@ const Edition editionCroatian = {
         .summaryUnsolved = "nerije\x9A" "eno",
     },
     .prompts = {
-        .reallyQuit = "\x8E" "elite li\nzaista iza\xE6i?",
+        .reallyQuit = "\x8E" "eli\x9A li\nzaista iza\xE6i?",
         .deleteSavedBoard = "Izbrisati SPREMLJENU PLO\xC8U",
         .deleteBestSolution = "Izbrisati NAJBOLJE RJE\x8A" "ENJE",
         .forLevelFromDisk = "za razinu %i s diska?",

@@ -350,7 +350,7 @@ const Edition editionHungarian = {
         .summaryUnsolved = "megoldatlan",
     },
     .prompts = {
-        .reallyQuit = "Val\xF3" "ban kil\xE9p?",
+        .reallyQuit = "Kil\xE9psz most?",
         .deleteSavedBoard = "T\xF6rl\xF6" "d a MENTETT T\xC1" "BL\xC1T",
         .deleteBestSolution = "T\xF6rl\xF6" "d a LEGJOBB MEGOLD\xC1ST",
         .forLevelFromDisk = "(%i. p\xE1lya) a lemezr\xF5l?",
@@ -366,7 +366,7 @@ const Edition editionHungarian = {
         .level = "P\xC1LYA: %i",
         .replayTitle = "VISSZAJ\xC1TSZ\xC1S",
         .autoReplayStop = "\xC1LLJ",
-        .pressLeftButton = "Nyomja meg a bal eg\xE9rgombot",
+        .pressLeftButton = "Kattints a bal eg\xE9rgombbal!",
     },
     .scoreboard = {
         .ratingNames = {"KEZD\xD5", "\xDCGYES", "TEHETS\xC9GES", "HALAD\xD3", "TAPASZTALT", "MESTER",
