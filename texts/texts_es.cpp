@@ -417,7 +417,7 @@ const Edition editionSpanish = {
             "un paso adelante",
             "un mov. adelante",
             "avance r\xE1pido",
-            "repetici\xF3n auto.\npulsa otra vez: stop",
+            "repetici\xF3n auto.\npulsa otra vez: parar",
             "ir al mov. indicado",
             "Al pulsar SALIR, el juego sigue desde esa\nposici\xF3n del tablero.",
             "un paso atr\xE1s",
