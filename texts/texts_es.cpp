@@ -280,7 +280,7 @@ const Edition editionSpanish = {
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "MOVIMIENTOS", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF.", "VISTA GENERAL", "SALIR",  // 41..46
         "\x7F",                                                              // 47 the smiling face
-        "Enhorabuena!", "OK", "O", "ENHORABUENA!",                           // 48..51
+        "Enhorabuena", "OK", "O", "ENHORABUENA",                             // 48..51
     },
     .messages = {
         .errorTitle = "Error",
