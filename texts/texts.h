@@ -191,6 +191,16 @@ struct Edition {
 };
 
 extern const Edition editionEnglish;
+extern const Edition editionSpanish;
+extern const Edition editionGerman;
+extern const Edition editionPortuguese;
+extern const Edition editionFrench;
+extern const Edition editionCroatian;
+extern const Edition editionRussian;
+extern const Edition editionHungarian;
+extern const Edition editionBulgarian;
+extern const Edition editionSwedish;
+extern const Edition editionDanish;
 
 // The edition the program shows; points at editionEnglish unless an edition's program sets it
 // before anything is drawn.

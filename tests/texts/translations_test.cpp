@@ -1,0 +1,170 @@
+#include "texts/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The conversions of a printf format in order, flags and widths included ("%7.3f%%" gives "7.3f").
+std::string Conversions(const char* format)
+{
+    std::string out;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p == '%')
+            continue;
+        while (*p && std::strchr("+- #0123456789.*", *p))
+            out += *p++;
+        if (!*p)
+            break;
+        out += *p;
+        out += ' ';
+    }
+    return out;
+}
+
+int Lines(const char* text)
+{
+    return 1 + int(std::count(text, text + std::strlen(text), '\n'));
+}
+
+std::vector<const char*> AllTexts(const Edition& e)
+{
+    std::vector<const char*> texts;
+    VisitEditionTexts(e, [](const char* text, void* context) {
+        static_cast<std::vector<const char*>*>(context)->push_back(text);
+    }, &texts);
+    return texts;
+}
+
+// What the layout tables fix for one edition: lengths of three texts, the line counts of the
+// "Really quit?" prompt and of the MAIN MENU rows.
+struct Expected {
+    const Edition* edition;
+    int playerDigitLimit;
+    int bestLength;
+    int pressLeftButtonLength;
+    int quitLines;
+    int mainMenu1Lines[8];
+    int mainMenu2Lines[7];
+};
+
+const Expected translations[] = {
+    {&editionSpanish, 8, 21, 27, 2, {2, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionGerman, 8, 21, 23, 2, {3, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionPortuguese, 8, 21, 23, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionFrench, 9, 18, 28, 2, {2, 1, 1, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionCroatian, 10, 19, 28, 2, {2, 1, 2, 2, 3, 3, 2, 3}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionRussian, 10, 24, 20, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 2}},
+    {&editionHungarian, 7, 17, 27, 1, {2, 1, 1, 2, 2, 2, 2, 3}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionBulgarian, 10, 19, 20, 1, {2, 1, 1, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionSwedish, 8, 13, 19, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 3}},
+    {&editionDanish, 8, 15, 24, 1, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 3, 1, 2, 3}},
+};
+
+// Texts whose line count may differ from English: the rows that the per-edition layout sizes,
+// the prompt whose text top follows its line count, and the about text with its translator line.
+std::set<const char*> LineCountExempt(const Edition& e)
+{
+    std::set<const char*> exempt{e.prompts.reallyQuit, e.dialogs.aboutText};
+    exempt.insert(std::begin(e.help.mainMenu1), std::end(e.help.mainMenu1));
+    exempt.insert(std::begin(e.help.mainMenu2), std::end(e.help.mainMenu2));
+    return exempt;
+}
+
+TEST(Translations, EveryTextKeepsTheEnglishPlaceholdersAndLineBreaks)
+{
+    const std::vector<const char*> english = AllTexts(editionEnglish);
+    for (const Expected& x : translations) {
+        const Edition& e = *x.edition;
+        const std::vector<const char*> texts = AllTexts(e);
+        ASSERT_EQ(texts.size(), english.size()) << e.language;
+        const std::set<const char*> exempt = LineCountExempt(e);
+        // Captions are drawn as they stand, so a percent sign in one is just a character.
+        const std::set<const char*> captions(std::begin(e.buttonCaptions), std::end(e.buttonCaptions));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_NE(texts[i], nullptr) << e.language << " text " << i;
+            if (!captions.count(texts[i])) {
+                EXPECT_EQ(Conversions(texts[i]), Conversions(english[i])) << e.language << ": " << texts[i];
+            }
+            if (!exempt.count(texts[i])) {
+                EXPECT_EQ(Lines(texts[i]), Lines(english[i])) << e.language << ": " << texts[i];
+            }
+        }
+    }
+}
+
+TEST(Translations, LengthsAndLineCountsGiveTheLayoutOfTheEditionsTables)
+{
+    for (const Expected& x : translations) {
+        const Edition& e = *x.edition;
+        EXPECT_EQ(e.playerDigitLimit, x.playerDigitLimit) << e.language;
+        EXPECT_EQ(18 - int(std::strlen(e.player.boxFormat)), x.playerDigitLimit) << e.language;
+        EXPECT_EQ(int(std::strlen(e.status.best)), x.bestLength) << e.language;
+        EXPECT_EQ(int(std::strlen(e.status.pressLeftButton)), x.pressLeftButtonLength) << e.language;
+        EXPECT_EQ(Lines(e.prompts.reallyQuit), x.quitLines) << e.language;
+        EXPECT_EQ(e.layout.quitPromptTop, x.quitLines == 1 ? 37 : 27) << e.language;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Lines(e.help.mainMenu1[i]), x.mainMenu1Lines[i]) << e.language << " row " << i;
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(Lines(e.help.mainMenu2[i]), x.mainMenu2Lines[i]) << e.language << " row " << i;
+            EXPECT_EQ(e.layout.mainMenu2ExtraLines[i], std::max(0, x.mainMenu2Lines[i] - 2))
+                << e.language << " row " << i;
+        }
+    }
+}
+
+// Codes from 192 have a glyph in every font of every code page; below that the small font shows
+// ASCII glyphs and the tall sets have none, except the inverted question mark of 1252 and the ten
+// letters that the Croatian edition maps onto extra slots.
+bool Drawable(const Edition& e, unsigned char c)
+{
+    if (c == '\n' || (c >= 32 && c < 127) || c >= 0xC0)
+        return true;
+    if (e.codePage == 1252)
+        return c == 0xBF;
+    const bool extraLetter = c == 0x8A || (c >= 0x8C && c <= 0x8F) || c == 0x9A || (c >= 0x9C && c <= 0x9F);
+    return e.extraLetters && extraLetter;
+}
+
+TEST(Translations, EveryByteHasAGlyphInTheEditionsFonts)
+{
+    for (const Expected& x : translations) {
+        const Edition& e = *x.edition;
+        const std::set<const char*> captions(std::begin(e.buttonCaptions), std::end(e.buttonCaptions));
+        for (const char* text : AllTexts(e)) {
+            // The smiling face is a caption of its own glyph.
+            if (captions.count(text) && std::strcmp(text, "\x7F") == 0)
+                continue;
+            for (const char* p = text; *p; ++p)
+                EXPECT_TRUE(Drawable(e, static_cast<unsigned char>(*p)))
+                    << e.language << ": byte " << int(static_cast<unsigned char>(*p)) << " in " << text;
+        }
+    }
+}
+
+// The rows of MAIN MENU I grow by 12 units for each line a caption has beyond English.
+TEST(Translations, MainMenuOneRowsGrowWithTheirCaptions)
+{
+    for (const Expected& x : translations) {
+        const Edition& e = *x.edition;
+        int top = 0, bottom = 0;
+        for (int i = 0; i < 8; ++i) {
+            top += e.layout.mainMenu1Steps[0][i];
+            bottom += e.layout.mainMenu1Steps[1][i];
+            const int extra = Lines(e.help.mainMenu1[i]) - Lines(editionEnglish.help.mainMenu1[i]);
+            EXPECT_NEAR(bottom - top, (i == 0 ? 34 : i < 3 ? 21 : 25) + 11.5 * extra, 0.5)
+                << e.language << " row " << i;
+        }
+    }
+}
+
+}  // namespace
