@@ -339,6 +339,10 @@ const Edition editionDanish = {
                      "som f\xF8lger 'Tilvar Blocks',\n"
                      "baseret p\xE5 det polske tr\xE6klodsspil 'Murvel'.\n"
                      "Oversat af Mette Skovgaard",
+        .restoreWindow = "&Gendan",
+        .minimizeWindow = "Mi&nimer",
+        .maximizeWindow = "Ma&ksimer",
+        .closeWindow = "&Luk",
     },
     .player = {
         .placeholder = "Ny spiller",

@@ -340,6 +340,10 @@ const Edition editionGerman = {
                      "dem Nachfolger von 'Tilvar Blocks',\n"
                      "nach dem polnischen Holzklotzspiel 'Murvel'.\n"
                      "Deutsch von Jonas Weidenbach",
+        .restoreWindow = "&Wiederherstellen",
+        .minimizeWindow = "Mi&nimieren",
+        .maximizeWindow = "Ma&ximieren",
+        .closeWindow = "&Schlie\xDF" "en",
     },
     .player = {
         .placeholder = "Neuer Spieler",

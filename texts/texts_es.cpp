@@ -339,6 +339,10 @@ const Edition editionSpanish = {
                      "que sigue a 'Tilvar Blocks',\n"
                      "basado en el juego polaco de bloques 'Murvel'.\n"
                      "Traducci\xF3n: Luc\xED" "a Ferrandis",
+        .restoreWindow = "&Restaurar",
+        .minimizeWindow = "Mi&nimizar",
+        .maximizeWindow = "Ma&ximizar",
+        .closeWindow = "&Cerrar",
     },
     .player = {
         .placeholder = "Jugador nuevo",

@@ -339,6 +339,10 @@ const Edition editionFrench = {
                      "qui fait suite \xE0 'Tilvar Blocks',\n"
                      "inspir\xE9 du jeu polonais de blocs en bois 'Murvel'.\n"
                      "Traduction : Camille Dufresnoy",
+        .restoreWindow = "&Restaurer",
+        .minimizeWindow = "R\xE9" "d&uire",
+        .maximizeWindow = "Agra&ndir",
+        .closeWindow = "&Fermer",
     },
     .player = {
         .placeholder = "Nouveau joueur",

@@ -339,6 +339,10 @@ const Edition editionCroatian = {
                      "koji slijedi 'Tilvar Blocks',\n"
                      "prema poljskoj igri drvenih blokova 'Murvel'.\n"
                      "Prijevod: Vedran \x8Aimunovi\xE6",
+        .restoreWindow = "&Vrati",
+        .minimizeWindow = "Mi&nimiziraj",
+        .maximizeWindow = "Ma&ksimiziraj",
+        .closeWindow = "&Zatvori",
     },
     .player = {
         .placeholder = "Novi igra\xE8",

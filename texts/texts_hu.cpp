@@ -339,6 +339,10 @@ const Edition editionHungarian = {
                      "a 'Tilvar Blocks' nyomdokain,\n"
                      "a lengyel 'Murvel' fakock\xE1s j\xE1t\xE9k alapj\xE1n.\n"
                      "Ford\xEDtotta: B\xE1lint Sz\xF5" "cs",
+        .restoreWindow = "&El\xF5z\xF5 m\xE9ret",
+        .minimizeWindow = "&Kis m\xE9ret",
+        .maximizeWindow = "&Teljes m\xE9ret",
+        .closeWindow = "&Bez\xE1r\xE1s",
     },
     .player = {
         .placeholder = "\xDAj j\xE1t\xE9kos",

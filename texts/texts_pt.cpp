@@ -339,6 +339,10 @@ const Edition editionPortuguese = {
                      "que segue 'Tilvar Blocks',\n"
                      "baseado no jogo polon\xEAs de blocos 'Murvel'.\n"
                      "Tradu\xE7\xE3o: Tiago Mour\xE3o",
+        .restoreWindow = "&Restaurar",
+        .minimizeWindow = "Mi&nimizar",
+        .maximizeWindow = "Ma&ximizar",
+        .closeWindow = "&Fechar",
     },
     .player = {
         .placeholder = "Novo jogador",

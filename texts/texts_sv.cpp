@@ -339,6 +339,10 @@ const Edition editionSwedish = {
                      "som f\xF6ljer 'Tilvar Blocks',\n"
                      "byggt p\xE5 det polska tr\xE4klosspelet 'Murvel'.\n"
                      "\xD6vers\xE4ttning: Elin Strandqvist",
+        .restoreWindow = "&\xC5terst\xE4ll",
+        .minimizeWindow = "Mi&nimera",
+        .maximizeWindow = "Ma&ximera",
+        .closeWindow = "&St\xE4ng",
     },
     .player = {
         .placeholder = "Ny spelare",
