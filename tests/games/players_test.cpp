@@ -286,4 +286,37 @@ TEST_F(PlayersTest, OnlyTheEditionWithTheExtraLettersAcceptsThemInNames)
     edition = previous;
 }
 
+// The New Player dialog keeps the English measures for texts that fit them and grows with longer
+// ones, moving OK beside the number button, within the widest dialog of the program.
+TEST_F(PlayersTest, TheNewPlayerDialogGrowsWithItsTexts)
+{
+    const Edition* previous = edition;
+    struct Case {
+        const char* label;
+        const char* nextNumber;
+        int dialogWidth, labelWidth, buttonWidth, okX;
+    } cases[] = {
+        {editionEnglish.dialogs.newPlayerLabel, editionEnglish.dialogs.nextNumber, 157, 143, 87, 100},
+        {"A label longer than the English one needs more room", "Next", 192, 178, 87, 100},
+        {"Short", "A number button caption that is longer", 203, 143, 133, 146},
+        {"A label so long that it could never fit into the widest dialog of all the editions by far",
+         "Next", 306, 292, 87, 100},
+    };
+    for (const Case& c : cases) {
+        static Edition texts = editionEnglish;
+        texts.dialogs.newPlayerLabel = c.label;
+        texts.dialogs.nextNumber = c.nextNumber;
+        edition = &texts;
+        const DlgTemplate* dialog = NewPlayerTemplate();
+        EXPECT_EQ(dialog->width, c.dialogWidth) << c.label;
+        EXPECT_EQ(dialog->height, 58);
+        ASSERT_EQ(dialog->controlCount, 4);
+        EXPECT_EQ(dialog->controls[3].width, c.labelWidth) << c.label;
+        EXPECT_EQ(dialog->controls[1].width, c.buttonWidth) << c.nextNumber;
+        EXPECT_EQ(dialog->controls[2].x, c.okX) << c.nextNumber;
+        EXPECT_EQ(dialog->controls[0].width, 88);
+    }
+    edition = previous;
+}
+
 }  // namespace
