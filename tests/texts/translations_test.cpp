@@ -59,6 +59,11 @@ struct Expected {
 
 const Expected translations[] = {
     {&editionSpanish, 8, 21, 27, 2, {2, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionGerman, 8, 21, 23, 2, {3, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionPortuguese, 8, 21, 23, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionFrench, 9, 18, 28, 2, {2, 1, 1, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionCroatian, 10, 19, 28, 2, {2, 1, 2, 2, 3, 3, 2, 3}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionRussian, 10, 24, 20, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 2}},
 };
 
 // Texts whose line count may differ from English: the rows that the per-edition layout sizes,
@@ -79,9 +84,13 @@ TEST(Translations, EveryTextKeepsTheEnglishPlaceholdersAndLineBreaks)
         const std::vector<const char*> texts = AllTexts(e);
         ASSERT_EQ(texts.size(), english.size()) << e.language;
         const std::set<const char*> exempt = LineCountExempt(e);
+        // Captions are drawn as they stand, so a percent sign in one is just a character.
+        const std::set<const char*> captions(std::begin(e.buttonCaptions), std::end(e.buttonCaptions));
         for (size_t i = 0; i < texts.size(); ++i) {
             ASSERT_NE(texts[i], nullptr) << e.language << " text " << i;
-            EXPECT_EQ(Conversions(texts[i]), Conversions(english[i])) << e.language << ": " << texts[i];
+            if (!captions.count(texts[i])) {
+                EXPECT_EQ(Conversions(texts[i]), Conversions(english[i])) << e.language << ": " << texts[i];
+            }
             if (!exempt.count(texts[i])) {
                 EXPECT_EQ(Lines(texts[i]), Lines(english[i])) << e.language << ": " << texts[i];
             }
