@@ -64,6 +64,10 @@ const Expected translations[] = {
     {&editionFrench, 9, 18, 28, 2, {2, 1, 1, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
     {&editionCroatian, 10, 19, 28, 2, {2, 1, 2, 2, 3, 3, 2, 3}, {2, 2, 3, 3, 1, 3, 3}},
     {&editionRussian, 10, 24, 20, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 2}},
+    {&editionHungarian, 7, 17, 27, 1, {2, 1, 1, 2, 2, 2, 2, 3}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionBulgarian, 10, 19, 20, 1, {2, 1, 1, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionSwedish, 8, 13, 19, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 3}},
+    {&editionDanish, 8, 15, 24, 1, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 3, 1, 2, 3}},
 };
 
 // Texts whose line count may differ from English: the rows that the per-edition layout sizes,
