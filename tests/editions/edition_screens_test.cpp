@@ -1,0 +1,63 @@
+// Golden pictures of every edition's own screens at scale 1, with the sample game: the title
+// screen, the main view of its level and the all-levels-solved screen. The scoreboard and the
+// help page MAIN MENU I join them once those screens are drawn by the program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "games/game_load.h"
+#include "games/player.h"
+#include "render/back_buffer.h"
+#include "render/bitmap_text.h"
+#include "render/buttons.h"
+#include "shell/layout.h"
+#include "shell/screens.h"
+#include "shell/upward_tables.h"
+#include "tests/render/drawing_fixture.h"
+#include "tests/render/golden.h"
+#include "tests/render/sample_game.h"
+#include "texts/texts.h"
+
+namespace {
+
+// Shows `e` as its program would from the start: its fonts, its buttons, its player placeholder.
+void StartEdition(const Edition* e)
+{
+    edition = e;
+    StartDrawingForTest(640, 480);
+    LoadFontBitmaps();
+    FillUpwardTables();
+    ComputeWindowLayout(640, 480);
+    std::snprintf(playerName, sizeof playerName, "%s", e->player.placeholder);
+    playerNumber = 0;
+}
+
+TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
+{
+    gameData = const_cast<GameData*>(LoadSampleGame());
+    ASSERT_NE(gameData, nullptr);
+    for (int i = 0; i < editionProgramCount; ++i) {
+        const std::string code = editionPrograms[i].code;
+        SCOPED_TRACE(code);
+        StartEdition(editionPrograms[i].edition);
+        screen = ScreenTitle;
+        DrawTitleScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_title"));
+
+        ASSERT_TRUE(StartSampleLevel());
+        screen = ScreenMain;
+        RedrawCurrentScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_main"));
+
+        ShowAllSolvedScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_all_solved"));
+    }
+    edition = &editionEnglish;
+    LoadFontBitmaps();
+    InitButtonTable();
+    gameData = nullptr;
+    screen = ScreenTitle;
+}
+
+}  // namespace
