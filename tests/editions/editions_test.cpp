@@ -139,6 +139,26 @@ TEST(Editions, PicturesThatSpellWordsHaveTheTablesSizes)
     EXPECT_EQ(FindEditionHeadings("en"), nullptr);
 }
 
+// The code-page variants keep the cell sizes of the 1252 sets; the 1250 sets add ten slots for
+// the Croatian letters.
+TEST(Editions, FontsOfEachCodePageHaveTheirSlots)
+{
+    struct Case { int id; const char* variant; int width, height; };
+    const Case cases[] = {
+        {ResFontSmall, "", 159 * 6, 10},        {ResFontSmall, "cp1250", 168 * 6, 10},
+        {ResFontSmall, "cp1251", 159 * 6, 10},  {ResFont8High, "cp1250", 105 * 8, 9},
+        {ResFont8High, "cp1251", 95 * 8, 9},    {ResFont16High, "cp1250", 105 * 16, 18},
+        {ResFont16High, "cp1251", 95 * 16, 18},
+    };
+    for (const Case& c : cases) {
+        ResourceBytes bytes = FindResourceVariant(c.id, c.variant);
+        EXPECT_EQ(BmpWidth(bytes), c.width) << c.id << " " << c.variant;
+        EXPECT_EQ(BmpHeight(bytes), c.height) << c.id << " " << c.variant;
+    }
+    for (int id : {ResFont8, ResFontDigits, ResFont16})
+        EXPECT_EQ(FindResourceVariant(id, "cp1251").data, nullptr) << id;
+}
+
 // The texts that the bitmap fonts draw, each with whether the small font may draw it too: the
 // numbered texts may, at whatever size a game asks for. Message boxes, menus and dialogs show
 // theirs through the window system and are left out.
