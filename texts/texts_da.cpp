@@ -20,8 +20,8 @@ const Edition editionDanish = {
                  "holde knappen nede\n"
                  "og tr\xE6kke den derhen,\n"
                  "hvor du vil. Du m\xE5\n"
-                 "flytte den s\xE5 langt du\n"
-                 "vil, det t\xE6ller som \xE9t tr\xE6k.",
+                 "flytte den s\xE5 langt,\n"
+                 "du vil: det er \xE9t tr\xE6k.",
         /*  4 */ "N\xE5r MESTERTOLMEN r\xF8rer den bl\xE5 BARRIERE,\n"
                  "bliver den lysebl\xE5. Nu kan du fjerne\n"
                  "BARRIEREN ved at klikke p\xE5 den.\n"
@@ -463,7 +463,7 @@ const Edition editionDanish = {
         .yourClues = "Dine spor:",
         .clues = {
             "Let, stadig let, stormhat, ...",
-            "Kineserne siger, at livet nogle gange smager bittert som disse.",
+            "Kineserne siger, at livet tit smager bittert som disse.",
             "Skatten er stj\xE5let og gemt af pirater!",
             "D\xF8" "dens tvilling lader dig sove godt.",
             "Ormel kan lide at cykle, jeg at l\xF8" "be, vil nogen sv\xF8mme?",
@@ -477,7 +477,7 @@ const Edition editionDanish = {
         },
         .partsToFind = ">>> Der er 12 dele at finde <<<",
         .partFound = "Du har fundet en del af teleporteren!",
-        .closeHint = "Tryk p\xE5 venstre museknap for at lukke vinduet",
+        .closeHint = "Venstre museknap lukker vinduet",
     },
     .layout = {
         .quitPromptTop = 37,

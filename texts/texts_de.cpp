@@ -27,10 +27,10 @@ const Edition editionGerman = {
                  "durch Anklicken entfernen.\n"
                  "HINWEIS: Die BARRIERE l\xE4sst sich nur entfernen, wenn\n"
                  "sie ganz hellblau ist.",
-        /*  5 */ "MAGNETE haften\n"
-                 "aneinander, sobald sie\n"
+        /*  5 */ "MAGNETE haften an-\n"
+                 "einander, wenn sie\n"
                  "sich ber\xFChren, und\n"
-                 "bewegen sich als ein Tolm.",
+                 "sind dann ein Tolm.",
         /*  6 */ "MAGISCHE ZOVAZ sind\n"
                  "immer eine Gruppe aus\n"
                  "vier Tolms, die\n"
@@ -83,15 +83,15 @@ const Edition editionGerman = {
                  "WAAGRECHTE SCHIENEN\n"
                  "nur nach links\n"
                  "und rechts.",
-        /* 12 */ "ANTIMAGNETE verhalten\n"
-                 "sich wie MAGNETE.\n"
-                 "MAGNETE und ANTIMAGNETE\n"
-                 "d\xFCrfen sich nicht ber\xFChren.",
+        /* 12 */ "ANTIMAGNETE sind wie\n"
+                 "MAGNETE, aber MAGNETE\n"
+                 "und ANTIMAGNETE d\xFCrfen\n"
+                 "sich nicht ber\xFChren.",
         /* 13 */ "Auf ein WASSERFELD\n"
-                 "kannst du keinen\n"
-                 "Tolm ziehen, aber mit\n"
+                 "kannst du keinen Tolm\n"
+                 "ziehen, doch mit\n"
                  "einem ELIMINATOR\n"
-                 "kannst du es entfernen.",
+                 "entfernst du es.",
         /* 14 */ "SCHWEBEBL\xD6" "CKE gleiten\n"
                  "reibungslos \xFC" "ber\n"
                  "dem Boden.\n"
@@ -120,9 +120,9 @@ const Edition editionGerman = {
                  "MEISTERTOLM zu bilden.",
         /* 17 */ "LOCHDECKEL-ZOVAZ\n"
                  "verschlie\xDF" "en L\xF6" "cher.\n"
-                 "Danach kannst du\n"
-                 "jeden Tolm \xFC" "ber die\n"
-                 "SCHWARZEN FELDER ziehen.",
+                 "Danach darf jeder\n"
+                 "Tolm \xFC" "ber die\n"
+                 "SCHWARZEN FELDER.",
         /* 18 */ "WEISSE FELDER sind\n"
                  "Eis. Liegt unter dem\n"
                  "ganzen Tolm Eis oder\n"
@@ -144,10 +144,10 @@ const Edition editionGerman = {
                  "MAGNETE auf die\n"
                  "Position der\n"
                  "ZIELFELDER zu bringen.\n"
-                 "Die MAGNETE haften\n"
-                 "aneinander, sobald sie\n"
+                 "Die MAGNETE haften an-\n"
+                 "einander, wenn sie\n"
                  "sich ber\xFChren, und\n"
-                 "bewegen sich als ein Tolm.",
+                 "sind dann ein Tolm.",
         /* 21 */ "ORANGE FELDER sind Leim.\n"
                  "Ziehst du einen Tolm\n"
                  "auf ein Leimfeld, bleibt\n"
@@ -355,9 +355,9 @@ const Edition editionGerman = {
         .deleteSavedBoard = "GESPEICHERTES BRETT",
         .deleteBestSolution = "BESTE L\xD6SUNG",
         .forLevelFromDisk = "f\xFCr Level %i l\xF6schen?",
-        .deleteAllSavedBoards = "ALLE GESPEICHERTEN BRETTER von\n\n%s l\xF6schen?",
-        .noteOneFile = "(Hinweis: 1 Datei wird gel\xF6scht)",
-        .noteFiles = "(Hinweis: %i Dateien werden gel\xF6scht)",
+        .deleteAllSavedBoards = "ALLE GESPEICHERTEN BRETTER\n\nvon %s l\xF6schen?",
+        .noteOneFile = "(Hinweis: l\xF6scht 1 Datei)",
+        .noteFiles = "(Hinweis: l\xF6scht %i Dateien)",
     },
     .status = {
         .moves = "Z\xDCGE: %i",
@@ -372,7 +372,7 @@ const Edition editionGerman = {
     .scoreboard = {
         .ratingNames = {"ANF\xC4NGER", "GESCHICKT", "BEGABT", "FORTGESCHRITTEN", "ERFAHREN", "MEISTER",
                         "EXPERTE", "GENIE", "SUPERGENIE"},
-        .yourRating = "DEINE WERTUNG: %s",
+        .yourRating = "DEINE STUFE: %s",
         .totalScore = "GESAMTPUNKTE: %i",
         .perfectScore = "PERFEKTE PUNKTZAHL: %i",
         .scoreDifference = "PUNKTEDIFFERENZ: %6i",
@@ -446,8 +446,8 @@ const Edition editionGerman = {
             "Schaltet ein oder aus, ob die Zahl der Z\xFCge\njedes Tolms angezeigt wird.",
             "Wechselt zwischen dunkelgrauem und schwarzem Hintergrund.",
         },
-        .keyControlsNote = "Alle Tastenbefehle wirken nur im Hauptbildschirm. Auf der\n"
-                           "Punktetafel, in Hilfe, Info und Einstellungen wirken sie nicht.\n"
+        .keyControlsNote = "Alle Tastenbefehle wirken nur im Hauptbildschirm, nicht\n"
+                           "auf der Punktetafel, in Hilfe, Info und Einstellungen.\n"
                            "Mit der Leertaste blendest du die Tastenhilfe im Haupt-\n"
                            "bildschirm aus und ein.",
     },
@@ -466,13 +466,13 @@ const Edition editionGerman = {
         .yourClues = "Deine Hinweise:",
         .clues = {
             "Leicht, noch leicht, Eisenhut, ...",
-            "In China sagt man, das Leben schmecke manchmal so bitter wie diese.",
+            "In China hei\xDFt es, das Leben sei manchmal bitter wie diese.",
             "Der Schatz wurde von Piraten gestohlen und versteckt!",
             "Der Zwilling des Todes l\xE4sst dich gut schlafen.",
             "Ormel f\xE4hrt gern Rad, ich laufe gern - will jemand schwimmen?",
             "Da klingelt etwas - im Parlamentsgeb\xE4ude.",
             "Magst du Murvel? Sag es auf Polnisch!",
-            "H\xF6r japanischen Ingenieuren zu, die \xFC" "ber die Kraft der W\xFCrfel reden.",
+            "H\xF6r japanischen Ingenieuren zu: die Kraft der W\xFCrfel!",
             "Wenn du es nicht glauben kannst - dann muss es das sein!",
             "Bitte Hyperions Sohn - den Gott der Sonne - um Hilfe.",
             "Besuche die hei\xDF" "e Aura.",
@@ -480,7 +480,7 @@ const Edition editionGerman = {
         },
         .partsToFind = ">>> Es sind 12 Teile zu finden <<<",
         .partFound = "Du hast ein Teil des Teleporters gefunden!",
-        .closeHint = "Linke Maustaste dr\xFC" "cken, um das Fenster zu schlie\xDF" "en",
+        .closeHint = "Linke Maustaste schlie\xDFt das Fenster",
     },
     .layout = {
         .quitPromptTop = 27,

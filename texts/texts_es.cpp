@@ -29,8 +29,8 @@ const Edition editionSpanish = {
                  "completamente en azul claro.",
         /*  5 */ "Los IMANES se pegan\n"
                  "entre s\xED cuando se\n"
-                 "tocan y siguen\n"
-                 "movi\xE9ndose como un tolm.",
+                 "tocan y luego\n"
+                 "se mueven como un tolm.",
         /*  6 */ "Los ZOVAZ M\xC1GICOS son\n"
                  "siempre un grupo de\n"
                  "cuatro tolms unidos\n"
@@ -146,12 +146,12 @@ const Edition editionSpanish = {
                  "las CASILLAS DESTINO.\n"
                  "Los IMANES se pegan\n"
                  "entre s\xED cuando se\n"
-                 "tocan y siguen\n"
-                 "movi\xE9ndose como un tolm.",
-        /* 21 */ "Las CASILLAS NARANJA son\n"
-                 "pegamento. Si pones un\n"
-                 "tolm en una de ellas,\n"
-                 "se queda pegado para siempre.",
+                 "tocan y luego\n"
+                 "se mueven como un tolm.",
+        /* 21 */ "Las CASILLAS NARANJA\n"
+                 "son pegamento. Un tolm\n"
+                 "que pongas en una\n"
+                 "se queda pegado siempre.",
         /* 22 */ "Idea del juego y niveles: Ilka Varnholt",
         /* 23 */ "Programa para Windows: Teodor Brisk",
         /* 24 */ "ZOVAZ recrea el cl\xE1sico rompecabezas de DOS, nacido\n"
@@ -253,7 +253,7 @@ const Edition editionSpanish = {
         /* 78 */ "25000 puntos alcanzados.\n"
                  "Env\xED" "a tu archivo de puntos a\n"
                  "scores@zovaz.example\n"
-                 "y entra en el sal\xF3n de la fama.",
+                 "y entra al sal\xF3n de la fama.",
         /* 79 */ "enero",
         /* 80 */ "febrero",
         /* 81 */ "marzo",
@@ -285,19 +285,19 @@ const Edition editionSpanish = {
     .messages = {
         .errorTitle = "Error",
         .allocationFailed = "No se pudo reservar memoria\n"
-                            "Pulse S\xED para reintentar o No para salir y perder los datos.",
-        .tooManySteps = "Creo de verdad que deber\xED" "a\n"
+                            "Pulsa S\xED para reintentar o No para salir y perder los datos.",
+        .tooManySteps = "Creo de verdad que deber\xED" "as\n"
                         "volver atr\xE1s e intentar este\n"
                         "rompecabezas con menos pasos.",
         .recordsSaveFailed = "No se pudieron guardar los cambios de los r\xE9" "cords.",
-        .solutionWriteFailed = "Se produjo un error al escribir su\n"
+        .solutionWriteFailed = "Se produjo un error al escribir tu\n"
                                "soluci\xF3n en el archivo de puntuaci\xF3n.",
         .scoreFileWriteError = "Error al escribir el archivo de puntuaci\xF3n",
         .scoreFileReadError = "Error al leer la soluci\xF3n del archivo de puntuaci\xF3n",
-        .legacyLimit = "Ha superado el l\xEDmite de %i bytes\n"
+        .legacyLimit = "Has superado el l\xEDmite de %i bytes\n"
                        "de los tolms de DOS; no puedo escribir\n"
-                       "su soluci\xF3n en el archivo de puntuaci\xF3n,\n"
-                       "pero puede guardarla con GUARDAR",
+                       "tu soluci\xF3n en el archivo de puntuaci\xF3n,\n"
+                       "pero puedes guardarla con GUARDAR",
         .invalidMove = "Movimiento no v\xE1lido en %s",
         .sourceBestSolution = "la mejor soluci\xF3n",
         .sourceSavedBoard = "el tablero guardado",
@@ -319,7 +319,7 @@ const Edition editionSpanish = {
         .ok = "Aceptar",
         .cancel = "Cancelar",
         .newPlayerTitle = "Nombre del jugador",
-        .newPlayerLabel = "Escriba un nombre para el jugador actual:",
+        .newPlayerLabel = "Escribe un nombre para el jugador actual:",
         .nextNumber = "Usar el siguiente n\xFAmero",
         .setupTitle = "Opciones",
         .setupLabels = {"Ver casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
@@ -350,13 +350,13 @@ const Edition editionSpanish = {
         .summaryUnsolved = "sin resolver",
     },
     .prompts = {
-        .reallyQuit = "\xBFSeguro que\nquiere salir?",
+        .reallyQuit = "\xBFSeguro que\nquieres salir?",
         .deleteSavedBoard = "\xBF" "Borrar el TABLERO GUARDADO",
         .deleteBestSolution = "\xBF" "Borrar la MEJOR SOLUCI\xD3N",
         .forLevelFromDisk = "del nivel %i del disco?",
-        .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS de\n\n%s del disco?",
-        .noteOneFile = "(Nota: se borrar\xE1 1 archivo)",
-        .noteFiles = "(Nota: se borrar\xE1n %i archivos)",
+        .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS\n\nde %s del disco?",
+        .noteOneFile = "(Nota: 1 archivo a borrar)",
+        .noteFiles = "(Nota: %i archivos a borrar)",
     },
     .status = {
         .moves = "MOVIMIENTOS: %i",
@@ -376,7 +376,7 @@ const Edition editionSpanish = {
         .perfectScore = "PUNTUACI\xD3N PERFECTA: %i",
         .scoreDifference = "DIFERENCIA DE PUNTOS: %6i",
         .difference = "DIFERENCIA: %7.3f%%",
-        .totalScoreDiff = "PUNTUACI\xD3N TOTAL: %i (%i)",
+        .totalScoreDiff = "PUNTUACI\xD3N: %i (%i)",
         .moveCount = "%i movim.",
         .oneMove = "1 movim.",
         .notSolved = "sin resolver",
@@ -465,7 +465,7 @@ const Edition editionSpanish = {
         .yourClues = "Tus pistas:",
         .clues = {
             "F\xE1" "cil, a\xFAn f\xE1" "cil, ac\xF3nito...",
-            "Los chinos dicen que la vida a veces sabe tan amarga como estas.",
+            "En China dicen que la vida a veces es amarga como estas.",
             "Unos piratas han robado y escondido el tesoro.",
             "La gemela de la muerte te dejar\xE1 dormir bien.",
             "A Ormel le gusta la bici, a m\xED correr; \xBF" "alguien quiere nadar?",
@@ -478,8 +478,8 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Has encontrado una pieza del teletransportador.",
-        .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar la ventana",
+        .partFound = "Tienes una pieza del teletransportador.",
+        .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {
         .quitPromptTop = 27,

@@ -132,8 +132,8 @@ const Edition editionFrench = {
                  "direction jusqu'\xE0 ce\n"
                  "que le cadre, un tolm\n"
                  "ou une barri\xE8re\n"
-                 "l'arr\xEAte, ou jusqu'\xE0\n"
-                 "ce qu'il quitte la glace.",
+                 "l'arr\xEAte, ou qu'il\n"
+                 "quitte la glace.",
         /* 19 */ "Les zovaz \xE0 lignes\n"
                  "jaunes sont des RAILS.\n"
                  "Les RAILS VERTICAUX ne\n"
@@ -151,7 +151,7 @@ const Edition editionFrench = {
         /* 21 */ "Les CASES ORANGE sont de\n"
                  "la colle. Un tolm pos\xE9\n"
                  "sur une case de colle\n"
-                 "y reste coll\xE9 pour toujours.",
+                 "y reste coll\xE9 \xE0 jamais.",
         /* 22 */ "Id\xE9" "e et niveaux : Ilka Varnholt",
         /* 23 */ "Programme Windows : Teodor Brisk",
         /* 24 */ "ZOVAZ recr\xE9" "e le casse-t\xEAte classique sous DOS, n\xE9 de\n"
@@ -190,7 +190,7 @@ const Edition editionFrench = {
                  "Le casse-t\xEAte du concours en cours est sur le site - avec tous les\n"
                  "anciens casse-t\xEAtes et leurs meilleures solutions connues.",
         /* 52 */ "%s\n"
-                 "Envoyez votre fichier de scores %s%s.tlm \xE0 scores@zovaz.example.\n"
+                 "Envoyez le fichier de scores %s%s.tlm \xE0 scores@zovaz.example.\n"
                  "Il se trouve dans le dossier du jeu.",
         /* 53 */ "Questions, id\xE9" "es ou nouveaux niveaux ? \xC9" "crivez \xE0 mail@zovaz.example.\n"
                  "Pour le classement, envoyez %s%s.tlm \xE0 scores@zovaz.example.",
@@ -224,15 +224,15 @@ const Edition editionFrench = {
         /* 69 */ "Tous les casse-t\xEAtes sont r\xE9solus !\n"
                  "ZOVAZ GOLD en a 48 nouveaux pour vous.",
         /* 70 */ "40000 points atteints !\n"
-                 "Envoyez votre fichier de scores\n"
+                 "Envoyez le fichier de scores\n"
                  "\xE0 scores@zovaz.example\n"
                  "et gagnez ZOVAZ EXTREME !",
         /* 71 */ "36000 points atteints !\n"
-                 "Envoyez votre fichier de scores\n"
+                 "Envoyez le fichier de scores\n"
                  "\xE0 scores@zovaz.example\n"
                  "et gagnez ZOVAZ GOLD !",
         /* 72 */ "30000 points atteints !\n"
-                 "Envoyez votre fichier de scores\n"
+                 "Envoyez le fichier de scores\n"
                  "\xE0 scores@zovaz.example\n"
                  "pour une remise sur GOLD.",
         /* 73 */ "Vous avez r\xE9solu le niveau\n"
@@ -240,7 +240,7 @@ const Edition editionFrench = {
                  "%s%s.tlm \xE0\n"
                  "contest@zovaz.example",
         /* 74 */ "27500 points atteints !\n"
-                 "Envoyez votre fichier de scores\n"
+                 "Envoyez le fichier de scores\n"
                  "\xE0 scores@zovaz.example\n"
                  "et gagnez ZOVAZ CLASSIC !",
         /* 75 */ "Tous les niveaux r\xE9solus - f\xE9licitations !\n"
@@ -251,7 +251,7 @@ const Edition editionFrench = {
         /* 77 */ "Vous avez r\xE9solu tous les niveaux !\n"
                  "Prochaine \xE9tape : ZOVAZ GOLD.",
         /* 78 */ "25000 points atteints !\n"
-                 "Envoyez votre fichier de scores\n"
+                 "Envoyez le fichier de scores\n"
                  "\xE0 scores@zovaz.example\n"
                  "pour entrer au palmar\xE8s.",
         /* 79 */ "janvier",
@@ -351,12 +351,12 @@ const Edition editionFrench = {
     },
     .prompts = {
         .reallyQuit = "Voulez-vous\nquitter ?",
-        .deleteSavedBoard = "Effacer le PLATEAU ENREGISTR\xC9",
-        .deleteBestSolution = "Effacer la MEILLEURE SOLUTION",
+        .deleteSavedBoard = "Effacer PLATEAU ENREGISTR\xC9",
+        .deleteBestSolution = "Effacer MEILLEURE SOLUTION",
         .forLevelFromDisk = "du niveau %i sur le disque ?",
         .deleteAllSavedBoards = "Effacer TOUS LES PLATEAUX de\n\n%s sur le disque ?",
-        .noteOneFile = "(Note : 1 fichier \xE0 effacer)",
-        .noteFiles = "(Note : %i fichiers \xE0 effacer)",
+        .noteOneFile = "(\xC0 effacer : 1 fichier)",
+        .noteFiles = "(\xC0 effacer : %i fichiers)",
     },
     .status = {
         .moves = "COUPS: %i",
@@ -476,8 +476,8 @@ const Edition editionFrench = {
             "Soulever la lettre est plus dur que soulever une tonne.",
         },
         .partsToFind = ">>> Il y a 12 pi\xE8" "ces \xE0 trouver <<<",
-        .partFound = "Vous avez trouv\xE9 une pi\xE8" "ce du t\xE9l\xE9porteur !",
-        .closeHint = "Cliquez avec le bouton gauche pour fermer la fen\xEAtre",
+        .partFound = "Vous avez une pi\xE8" "ce du t\xE9l\xE9porteur !",
+        .closeHint = "Bouton gauche pour fermer la fen\xEAtre",
     },
     .layout = {
         .quitPromptTop = 27,

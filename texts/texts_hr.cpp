@@ -120,8 +120,8 @@ const Edition editionCroatian = {
                  "GLAVNI TOLM.",
         /* 17 */ "ZOVAZ POKLOPCI\n"
                  "slu\x9E" "e za zatvaranje\n"
-                 "rupa. Tada mo\x9E" "e\x9A\n"
-                 "bilo koji tolm pomaknuti\n"
+                 "rupa. Tada svaki\n"
+                 "tolm mo\x9E" "e\x9A pomicati\n"
                  "preko CRNIH POLJA.",
         /* 18 */ "BIJELA POLJA su\n"
                  "led. Ako je led ili\n"
@@ -350,13 +350,13 @@ const Edition editionCroatian = {
         .summaryUnsolved = "nerije\x9A" "eno",
     },
     .prompts = {
-        .reallyQuit = "\x8E" "elite li\nzaista iza\xE6i?",
+        .reallyQuit = "\x8E" "eli\x9A li\nzaista iza\xE6i?",
         .deleteSavedBoard = "Izbrisati SPREMLJENU PLO\xC8U",
         .deleteBestSolution = "Izbrisati NAJBOLJE RJE\x8A" "ENJE",
         .forLevelFromDisk = "za razinu %i s diska?",
-        .deleteAllSavedBoards = "Izbrisati SVE SPREMLJENE PLO\xC8" "E za\n\n%s s diska?",
-        .noteOneFile = "(Napomena: bri\x9A" "e se 1 datoteka)",
-        .noteFiles = "(Napomena: datoteka za brisanje: %i)",
+        .deleteAllSavedBoards = "Brisati SVE SPREMLJENE PLO\xC8" "E\n\nza %s s diska?",
+        .noteOneFile = "(Bri\x9A" "e se 1 datoteka)",
+        .noteFiles = "(Datoteka za brisanje: %i)",
     },
     .status = {
         .moves = "POTEZI: %i",
@@ -376,7 +376,7 @@ const Edition editionCroatian = {
         .perfectScore = "SAVR\x8A" "ENI REZULTAT: %i",
         .scoreDifference = "RAZLIKA BODOVA: %6i",
         .difference = "RAZLIKA: %7.3f%%",
-        .totalScoreDiff = "UKUPNO BODOVA: %i (%i)",
+        .totalScoreDiff = "UKUPNO: %i (%i)",
         .moveCount = "%i poteza",
         .oneMove = "1 potez",
         .notSolved = "nerije\x9A" "eno",
@@ -419,7 +419,7 @@ const Edition editionCroatian = {
             "potez naprijed",
             "brzo naprijed",
             "automatska repriza\nponovno: stop",
-            "idi na prikazani potez",
+            "na prikazani potez",
             "Kad pritisne\x9A IZLAZ, igra se nastavlja od tog\npolo\x9E" "aja na plo\xE8i.",
             "korak natrag",
             "potez natrag",
@@ -481,7 +481,7 @@ const Edition editionCroatian = {
         },
         .partsToFind = ">>> Treba prona\xE6i 12 dijelova <<<",
         .partFound = "Prona\x9A" "ao si dio teleportera!",
-        .closeHint = "Pritisni lijevu tipku mi\x9A" "a za zatvaranje prozora",
+        .closeHint = "Lijeva tipka mi\x9A" "a zatvara prozor",
     },
     .layout = {
         .quitPromptTop = 27,

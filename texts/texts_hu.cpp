@@ -27,8 +27,8 @@ const Edition editionHungarian = {
                  "egy kattint\xE1ssal elt\xE1vol\xEDthatod.\n"
                  "MEGJEGYZ\xC9S: a SOROMP\xD3 csak akkor t\xE1vol\xEDthat\xF3 el,\n"
                  "ha teljesen vil\xE1gosk\xE9k.",
-        /*  5 */ "A M\xC1GNESEK \xF6sszetapadnak,\n"
-                 "ha hozz\xE1\xE9rnek\n"
+        /*  5 */ "A M\xC1GNESEK \xF6sszetapad-\n"
+                 "nak, ha hozz\xE1\xE9rnek\n"
                  "egym\xE1shoz, \xE9s ut\xE1na\n"
                  "egy tolmk\xE9nt mozognak.",
         /*  6 */ "A VAR\xC1ZS-ZOVAZ mindig\n"
@@ -83,10 +83,10 @@ const Edition editionHungarian = {
                  "V\xCDZSZINTES CS\xDASZKA\n"
                  "pedig csak balra\n"
                  "\xE9s jobbra.",
-        /* 12 */ "Az ANTIM\xC1GNESEK \xFAgy\n"
-                 "viselkednek, mint a\n"
-                 "M\xC1GNESEK, de M\xC1GNES \xE9s\n"
-                 "ANTIM\xC1GNES nem \xE9rhet \xF6ssze.",
+        /* 12 */ "Az ANTIM\xC1GNES olyan,\n"
+                 "mint a M\xC1GNES, de\n"
+                 "M\xC1GNES \xE9s ANTIM\xC1GNES\n"
+                 "nem \xE9rhet egym\xE1shoz.",
         /* 13 */ "V\xCDZMEZ\xD5RE nem\n"
                  "teheted r\xE1 a\n"
                  "tolmot, de egy\n"
@@ -118,11 +118,11 @@ const Edition editionHungarian = {
                  "kell \xF6sszeraknod,\n"
                  "hogy l\xE9trej\xF6jj\xF6n a\n"
                  "MESTERTOLM.",
-        /* 17 */ "A FED\xD5-ZOVAZ\n"
-                 "lyukak lez\xE1r\xE1s\xE1ra\n"
-                 "szolg\xE1l. Ezut\xE1n\n"
-                 "b\xE1rmely tolmot\n"
-                 "h\xFAzhatsz a FEKETE MEZ\xD5KRE.",
+        /* 17 */ "A FED\xD5-ZOVAZ lyukak\n"
+                 "lez\xE1r\xE1s\xE1ra szolg\xE1l.\n"
+                 "Ezut\xE1n b\xE1rmely tolm\n"
+                 "mehet a FEKETE\n"
+                 "MEZ\xD5KRE.",
         /* 18 */ "A FEH\xC9R MEZ\xD5K\n"
                  "j\xE9gmez\xF5k. Ha az eg\xE9sz\n"
                  "tolm alatt j\xE9g vagy\n"
@@ -144,8 +144,8 @@ const Edition editionHungarian = {
                  "a C\xC9LMEZ\xD5K \xE1ltal\n"
                  "megjel\xF6lt helyre\n"
                  "juttasd.\n"
-                 "A M\xC1GNESEK \xF6sszetapadnak,\n"
-                 "ha hozz\xE1\xE9rnek\n"
+                 "A M\xC1GNESEK \xF6sszetapad-\n"
+                 "nak, ha hozz\xE1\xE9rnek\n"
                  "egym\xE1shoz, \xE9s ut\xE1na\n"
                  "egy tolmk\xE9nt mozognak.",
         /* 21 */ "A NARANCS MEZ\xD5K ragaszt\xF3k.\n"
@@ -350,13 +350,13 @@ const Edition editionHungarian = {
         .summaryUnsolved = "megoldatlan",
     },
     .prompts = {
-        .reallyQuit = "Val\xF3" "ban kil\xE9p?",
+        .reallyQuit = "Kil\xE9psz most?",
         .deleteSavedBoard = "T\xF6rl\xF6" "d a MENTETT T\xC1" "BL\xC1T",
         .deleteBestSolution = "T\xF6rl\xF6" "d a LEGJOBB MEGOLD\xC1ST",
-        .forLevelFromDisk = "a(z) %i. p\xE1ly\xE1r\xF3l a lemezr\xF5l?",
-        .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES MENTETT T\xC1" "BL\xC1T\n\n%s j\xE1t\xE9kost\xF3l a lemezr\xF5l?",
-        .noteOneFile = "(Megjegyz\xE9s: 1 f\xE1jl t\xF6rl\xF5" "dik)",
-        .noteFiles = "(Megjegyz\xE9s: %i f\xE1jl t\xF6rl\xF5" "dik)",
+        .forLevelFromDisk = "(%i. p\xE1lya) a lemezr\xF5l?",
+        .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES T\xC1" "BL\xC1T\n\n(%s) a lemezr\xF5l?",
+        .noteOneFile = "(T\xF6rlend\xF5: 1 f\xE1jl)",
+        .noteFiles = "(T\xF6rlend\xF5: %i f\xE1jl)",
     },
     .status = {
         .moves = "L\xC9P\xC9SEK: %i",
@@ -366,7 +366,7 @@ const Edition editionHungarian = {
         .level = "P\xC1LYA: %i",
         .replayTitle = "VISSZAJ\xC1TSZ\xC1S",
         .autoReplayStop = "\xC1LLJ",
-        .pressLeftButton = "Nyomja meg a bal eg\xE9rgombot",
+        .pressLeftButton = "Kattints a bal eg\xE9rgombbal!",
     },
     .scoreboard = {
         .ratingNames = {"KEZD\xD5", "\xDCGYES", "TEHETS\xC9GES", "HALAD\xD3", "TAPASZTALT", "MESTER",
@@ -478,7 +478,7 @@ const Edition editionHungarian = {
         },
         .partsToFind = ">>> 12 darabot kell megtal\xE1lni <<<",
         .partFound = "Megtal\xE1ltad a teleporter egy darabj\xE1t!",
-        .closeHint = "Az ablak bez\xE1r\xE1s\xE1hoz nyomd meg a bal eg\xE9rgombot",
+        .closeHint = "A bal eg\xE9rgomb bez\xE1rja az ablakot",
     },
     .layout = {
         .quitPromptTop = 37,

@@ -120,9 +120,9 @@ const Edition editionPortuguese = {
                  "TOLM MESTRE.",
         /* 17 */ "Os ZOVAZ TAMPA\n"
                  "servem para fechar\n"
-                 "buracos. Depois voc\xEA\n"
-                 "pode mover qualquer\n"
-                 "tolm sobre CASAS PRETAS.",
+                 "buracos. A\xED qualquer\n"
+                 "tolm pode passar\n"
+                 "sobre as CASAS PRETAS.",
         /* 18 */ "As CASAS BRANCAS s\xE3o\n"
                  "gelo. Se houver gelo\n"
                  "ou um buraco sob o\n"
@@ -354,7 +354,7 @@ const Edition editionPortuguese = {
         .deleteSavedBoard = "Apagar o TABULEIRO SALVO",
         .deleteBestSolution = "Apagar a MELHOR SOLU\xC7\xC3O",
         .forLevelFromDisk = "do n\xEDvel %i do disco?",
-        .deleteAllSavedBoards = "Apagar TODOS OS TABULEIROS de\n\n%s do disco?",
+        .deleteAllSavedBoards = "Apagar TODOS OS TABULEIROS\n\nde %s do disco?",
         .noteOneFile = "(Nota: 1 arquivo a apagar)",
         .noteFiles = "(Nota: %i arquivos a apagar)",
     },
@@ -371,12 +371,12 @@ const Edition editionPortuguese = {
     .scoreboard = {
         .ratingNames = {"INICIANTE", "H\xC1" "BIL", "TALENTOSO", "AVAN\xC7" "ADO", "EXPERIENTE", "MESTRE",
                         "PERITO", "G\xCANIO", "SUPERG\xCANIO"},
-        .yourRating = "SUA CLASSIFICA\xC7\xC3O: %s",
+        .yourRating = "SEU N\xCDVEL: %s",
         .totalScore = "PONTUA\xC7\xC3O TOTAL: %i",
         .perfectScore = "PONTUA\xC7\xC3O PERFEITA: %i",
         .scoreDifference = "DIFEREN\xC7" "A DE PONTOS: %6i",
         .difference = "DIFEREN\xC7" "A: %7.3f%%",
-        .totalScoreDiff = "PONTUA\xC7\xC3O TOTAL: %i (%i)",
+        .totalScoreDiff = "PONTUA\xC7\xC3O: %i (%i)",
         .moveCount = "%i lances",
         .oneMove = "1 lance",
         .notSolved = "n\xE3o resolvido",
@@ -478,7 +478,7 @@ const Edition editionPortuguese = {
         },
         .partsToFind = ">>> H\xE1 12 pe\xE7" "as para encontrar <<<",
         .partFound = "Voc\xEA achou uma pe\xE7" "a do teletransportador!",
-        .closeHint = "Aperte o bot\xE3o esquerdo do mouse para fechar a janela",
+        .closeHint = "Aperte o bot\xE3o esquerdo para fechar",
     },
     .layout = {
         .quitPromptTop = 27,

@@ -29,8 +29,8 @@ const Edition editionSwedish = {
                  "helt ljusbl\xE5.",
         /*  5 */ "MAGNETER fastnar i\n"
                  "varandra n\xE4r de\n"
-                 "r\xF6r vid varandra och\n"
-                 "flyttas sedan som en tolm.",
+                 "nuddar varandra och\n"
+                 "r\xF6r sig som en tolm.",
         /*  6 */ "MAGISKA ZOVAZ \xE4r\n"
                  "alltid en grupp om\n"
                  "fyra tolmar som\n"
@@ -83,10 +83,10 @@ const Edition editionSwedish = {
                  "V\xC5GR\xC4TA SKENOR\n"
                  "kan flyttas \xE5t\n"
                  "v\xE4nster och h\xF6ger.",
-        /* 12 */ "ANTIMAGNETER beter\n"
-                 "sig som MAGNETER.\n"
-                 "MAGNETER och ANTIMAGNETER\n"
-                 "f\xE5r inte r\xF6ra varandra.",
+        /* 12 */ "ANTIMAGNETER beter sig\n"
+                 "som MAGNETER. MAGNETER\n"
+                 "och ANTIMAGNETER f\xE5r\n"
+                 "inte nudda varandra.",
         /* 13 */ "Du kan inte st\xE4lla\n"
                  "en tolm p\xE5 en\n"
                  "VATTENRUTA, men\n"
@@ -146,8 +146,8 @@ const Edition editionSwedish = {
                  "av M\xC5LRUTORNA.\n"
                  "MAGNETERNA fastnar i\n"
                  "varandra n\xE4r de\n"
-                 "r\xF6r vid varandra och\n"
-                 "flyttas sedan som en tolm.",
+                 "nuddar varandra och\n"
+                 "r\xF6r sig som en tolm.",
         /* 21 */ "ORANGE RUTOR \xE4r lim.\n"
                  "Om du st\xE4ller en tolm\n"
                  "p\xE5 en limruta blir\n"
@@ -354,7 +354,7 @@ const Edition editionSwedish = {
         .deleteSavedBoard = "Radera SPARAT BR\xC4" "DE",
         .deleteBestSolution = "Radera B\xC4STA L\xD6SNING",
         .forLevelFromDisk = "f\xF6r bana %i fr\xE5n disken?",
-        .deleteAllSavedBoards = "Radera ALLA SPARADE BR\xC4" "DEN f\xF6r\n\n%s fr\xE5n disken?",
+        .deleteAllSavedBoards = "Radera ALLA SPARADE BR\xC4" "DEN\n\nf\xF6r %s fr\xE5n disken?",
         .noteOneFile = "(Obs: 1 fil raderas)",
         .noteFiles = "(Obs: %i filer raderas)",
     },
@@ -415,7 +415,7 @@ const Edition editionSwedish = {
             "ett steg fram\xE5t",
             "ett drag fram\xE5t",
             "snabbt fram\xE5t",
-            "automatisk uppspelning\ntryck igen: stopp",
+            "autouppspelning\ntryck igen: stopp",
             "g\xE5 till visat drag",
             "N\xE4r du trycker p\xE5 SLUT forts\xE4tter spelet fr\xE5n\nden st\xE4llningen.",
             "ett steg bak\xE5t",
@@ -444,7 +444,7 @@ const Edition editionSwedish = {
             "V\xE4xlar mellan m\xF6rkgr\xE5 och svart bakgrund.",
         },
         .keyControlsNote = "Alla tangentkommandon g\xE4ller bara p\xE5 huvudsk\xE4rmen. De\n"
-                           "fungerar inte p\xE5 resultattavlan, hj\xE4lp, info och inst\xE4llningar.\n"
+                           "fungerar inte i resultat, hj\xE4lp, info och inst\xE4llningar.\n"
                            "Med mellanslag d\xF6ljer eller visar du tangenterna p\xE5\n"
                            "huvudsk\xE4rmen.",
     },
@@ -463,7 +463,7 @@ const Edition editionSwedish = {
         .yourClues = "Dina ledtr\xE5" "dar:",
         .clues = {
             "L\xE4tt, fortfarande l\xE4tt, stormhatt, ...",
-            "Kineserna s\xE4ger att livet ibland smakar lika bittert som dessa.",
+            "Kineserna s\xE4ger att livet ibland smakar bittert som dessa.",
             "Skatten har stulits och g\xF6mts av pirater!",
             "D\xF6" "dens tvilling l\xE5ter dig sova gott.",
             "Ormel gillar att cykla, jag att springa, vill n\xE5gon simma?",
@@ -477,7 +477,7 @@ const Edition editionSwedish = {
         },
         .partsToFind = ">>> Det finns 12 delar att hitta <<<",
         .partFound = "Du hittade en del av teleportern!",
-        .closeHint = "Tryck p\xE5 v\xE4nster musknapp f\xF6r att st\xE4nga f\xF6nstret",
+        .closeHint = "V\xE4nster musknapp st\xE4nger f\xF6nstret",
     },
     .layout = {
         .quitPromptTop = 27,
