@@ -6,14 +6,14 @@ the editions other than English, each spelling the edition's heading at its fixe
 
 Letters are drawn on a 5-row grid; each inked cell becomes a standard cell (0x40) joined to the
 inked cells beside it in the same letter (1 left, 2 right, 4 up, 8 down), as in the English pictures.
-A heading narrower than its width has its letters widened (a letter's middle column repeated, up
-to 5 columns), then its gaps, spread evenly, until it fills the width exactly.
+A heading narrower than its width has its letters widened (a column put in the middle of their
+bars, up to 5 columns), then its gaps, spread evenly, until it fills the width exactly.
 """
 import sys
 
 LETTERS = {
-    'A': ['.#.', '#.#', '###', '#.#', '#.#'],
-    'B': ['##.', '#.#', '##.', '#.#', '##.'],
+    'A': ['###', '#.#', '###', '#.#', '#.#'],
+    'B': ['##.', '#.#', '###', '#.#', '###'],
     'C': ['###', '#..', '#..', '#..', '###'],
     'D': ['##.', '#.#', '#.#', '#.#', '##.'],
     'E': ['###', '#..', '##.', '#..', '###'],
@@ -27,13 +27,13 @@ LETTERS = {
     'N': ['#..#', '##.#', '#.##', '#..#', '#..#'],
     'O': ['###', '#.#', '#.#', '#.#', '###'],
     'P': ['###', '#.#', '###', '#..', '#..'],
-    'R': ['##.', '#.#', '##.', '#.#', '#.#'],
+    'R': ['###', '#.#', '###', '##.', '#.#'],
     'S': ['###', '#..', '###', '..#', '###'],
     'T': ['###', '.#.', '.#.', '.#.', '.#.'],
     'U': ['#.#', '#.#', '#.#', '#.#', '###'],
     'V': ['#.#', '#.#', '#.#', '#.#', '.#.'],
     'W': ['#...#', '#...#', '#.#.#', '##.##', '#...#'],
-    'Y': ['#.#', '#.#', '.#.', '.#.', '.#.'],
+    'Y': ['#.#', '#.#', '###', '.#.', '.#.'],
     'Z': ['###', '..#', '.#.', '#..', '###'],
     '!': ['#', '#', '#', '.', '#'],
     # Letters that carry a mark: the small picture drawn over them takes their top rows.
@@ -44,13 +44,13 @@ LETTERS = {
     # Cyrillic letters without a Latin twin.
     'Б': ['###', '#..', '###', '#.#', '###'],
     'Д': ['.##.', '.#.#', '.#.#', '####', '#..#'],
-    'З': ['##.', '..#', '.#.', '..#', '##.'],
+    'З': ['###', '..#', '.##', '..#', '###'],
     'И': ['#..#', '#.##', '##.#', '#..#', '#..#'],
     'Л': ['.##', '#.#', '#.#', '#.#', '#.#'],
     'П': ['###', '#.#', '#.#', '#.#', '#.#'],
     'У': ['#.#', '#.#', '###', '..#', '##.'],
     'Ч': ['#.#', '#.#', '###', '..#', '..#'],
-    'Я': ['.##', '#.#', '.##', '#.#', '#.#'],
+    'Я': ['###', '#.#', '###', '.##', '#.#'],
 }
 TWINS = dict(zip('АВЕКМНОРСТХ', 'ABEKMHOPCTX'))
 
@@ -87,9 +87,11 @@ def letter(c):
 
 
 def widen(glyph):
-    """One column more: the middle column repeated."""
+    """One column more, left of the middle: inked only where it carries a horizontal bar on, so
+    that strokes stay one cell wide."""
     mid = len(glyph[0]) // 2
-    return [row[:mid + 1] + row[mid:] for row in glyph]
+    return [row[:mid] + ['#' if row[mid - 1] == '#' and row[mid] == '#' else '.'] + row[mid:]
+            for row in glyph]
 
 
 def layout(text, width):

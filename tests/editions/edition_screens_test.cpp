@@ -10,6 +10,8 @@
 #include "games/player.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
+#include "render/block_letters.h"
+#include "render/palette.h"
 #include "render/buttons.h"
 #include "shell/layout.h"
 #include "shell/screens.h"
@@ -58,6 +60,34 @@ TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
     InitButtonTable();
     gameData = nullptr;
     screen = ScreenTitle;
+}
+
+// The headings of the scoreboard (cells of 10) and of the all-levels-solved screen (cells of 5)
+// with their accents, each edition in a band of 500 x 85 as the screens centre them.
+TEST(EditionScreens, HeadingsWithTheirAccents)
+{
+    StartDrawingForTest(1000, 480);
+    CvFillRect(backBuffer, {0, 0, 1000, 480}, brushes[PalDarkGrey]);
+    for (int i = 1; i < editionProgramCount; ++i) {
+        const EditionHeadings* headings = FindEditionHeadings(editionPrograms[i].code);
+        ASSERT_NE(headings, nullptr) << editionPrograms[i].code;
+        // Design y 11 (the highest accent) at the band's top.
+        const int left = (i - 1) / 5 * 500, top = (i - 1) % 5 * 85 - 11;
+        const BlockLetterPicture& scoreboard = *headings->scoreboard;
+        DrawBlockLetterPicture(scoreboard, left + (500 - 10 * scoreboard.columns) / 2, top + 21, 10, 1, 9);
+        for (const HeadingAccent& accent : headings->scoreboardAccents) {
+            if (accent.picture)
+                DrawBlockLetterPicture(*accent.picture, left + accent.x, top + accent.y, 10, 1, 9);
+        }
+        const BlockLetterPicture& congrats = *headings->congrats;
+        DrawBlockLetterPicture(congrats, left + (500 - 5 * congrats.columns) / 2, top + 71, 5, 0, 5);
+        for (const HeadingAccent& accent : headings->congratsAccents) {
+            if (accent.picture)
+                DrawBlockLetterPicture(*accent.picture, left + accent.x, top + accent.y + 50, 5, 0, 5);
+        }
+    }
+    Picture picture = CropBackBuffer(0, 0, 1000, 425);
+    EXPECT_TRUE(MatchesGolden(picture.get(), "edition_headings"));
 }
 
 }  // namespace
