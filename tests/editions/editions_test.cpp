@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "games/players.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/block_letters.h"
@@ -137,6 +138,21 @@ TEST(Editions, PicturesThatSpellWordsHaveTheTablesSizes)
     ASSERT_NE(hungarian, nullptr);
     EXPECT_EQ(hungarian->scoreboardAccents[1].x, 354);
     EXPECT_EQ(FindEditionHeadings("en"), nullptr);
+}
+
+// Every edition's New Player texts fit the dialog made for them, within the widest dialog.
+TEST(Editions, NewPlayerDialogHoldsEveryEditionsTexts)
+{
+    for (const Expected& x : editions) {
+        EditionScope scope(x.edition);
+        const DlgTemplate* dialog = NewPlayerTemplate();
+        const int label = int(std::strlen(x.edition->dialogs.newPlayerLabel)) * 7 / 2;
+        const int button = int(std::strlen(x.edition->dialogs.nextNumber)) * 7 / 2;
+        EXPECT_LE(dialog->width, 306) << x.code;
+        EXPECT_GE(dialog->controls[3].width, label) << x.code;
+        EXPECT_GE(dialog->controls[1].width, button) << x.code;
+        EXPECT_EQ(dialog->controls[2].x, dialog->controls[1].x + dialog->controls[1].width + 6) << x.code;
+    }
 }
 
 // The code-page variants keep the cell sizes of the 1252 sets; the 1250 sets add ten slots for
