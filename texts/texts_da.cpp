@@ -449,8 +449,8 @@ const Edition editionDanish = {
                            "hovedsk\xE6rmen.",
     },
     .teleporter = {
-        .title = "Saml teleporteren !",
-        .story = "Teleporter ?! Hvad i alverden er teleporteren? Tja, se p\xE5\n"
+        .title = "Saml teleporteren!",
+        .story = "Teleporter?! Hvad i alverden er teleporteren? Tja, se p\xE5\n"
                  "bane 48, s\xE5 vil du opdage, at den lige nu ikke kan l\xF8ses.\n"
                  "For at l\xF8se den skal du finde de dele af teleporteren, som\n"
                  "mangler i nederste h\xF8jre hj\xF8rne af bane 48. Delene er\n"

@@ -280,7 +280,7 @@ const Edition editionSpanish = {
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "MOVIMIENTOS", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF.", "VISTA GENERAL", "SALIR",  // 41..46
         "\x7F",                                                              // 47 the smiling face
-        "Enhorabuena!", "OK", "O", "ENHORABUENA!",                           // 48..51
+        "Enhorabuena", "OK", "O", "ENHORABUENA",                             // 48..51
     },
     .messages = {
         .errorTitle = "Error",
@@ -417,7 +417,7 @@ const Edition editionSpanish = {
             "un paso adelante",
             "un mov. adelante",
             "avance r\xE1pido",
-            "repetici\xF3n auto.\npulsa otra vez: stop",
+            "repetici\xF3n auto.\npulsa otra vez: parar",
             "ir al mov. indicado",
             "Al pulsar SALIR, el juego sigue desde esa\nposici\xF3n del tablero.",
             "un paso atr\xE1s",

@@ -93,7 +93,7 @@ const Edition editionFrench = {
                  "un \xC9LIMINATEUR\n"
                  "peut la supprimer.",
         /* 14 */ "Les BLOCS FLOTTANTS\n"
-                 "glissent sans friction\n"
+                 "glissent sans frottement\n"
                  "au-dessus du sol.\n"
                  "Vous pouvez pousser\n"
                  "les BLOCS FLOTTANTS\n"
@@ -415,7 +415,7 @@ const Edition editionFrench = {
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
-            "relecture auto\nencore: arr\xEAt",
+            "relecture auto\nencore : arr\xEAt",
             "aller au coup affich\xE9",
             "Avec FIN, le jeu reprend \xE0 partir de cette\nposition.",
             "un pas en arri\xE8re",

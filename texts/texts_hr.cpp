@@ -351,8 +351,8 @@ const Edition editionCroatian = {
     },
     .prompts = {
         .reallyQuit = "\x8E" "eli\x9A li\nzaista iza\xE6i?",
-        .deleteSavedBoard = "Izbrisati SPREMLJENU PLO\xC8U",
-        .deleteBestSolution = "Izbrisati NAJBOLJE RJE\x8A" "ENJE",
+        .deleteSavedBoard = "Brisati SPREMLJENU PLO\xC8U",
+        .deleteBestSolution = "Brisati NAJBOLJE RJE\x8A" "ENJE",
         .forLevelFromDisk = "za razinu %i s diska?",
         .deleteAllSavedBoards = "Brisati SVE SPREMLJENE PLO\xC8" "E\n\nza %s s diska?",
         .noteOneFile = "(Bri\x9A" "e se 1 datoteka)",

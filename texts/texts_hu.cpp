@@ -359,7 +359,7 @@ const Edition editionHungarian = {
         .noteFiles = "(T\xF6rlend\xF5: %i f\xE1jl)",
     },
     .status = {
-        .moves = "L\xC9P\xC9SEK: %i",
+        .moves = "L\xC9P\xC9S: %i",
         .steps = "MOZDULAT: %i",
         .best = "Legjobb: %i l\xE9p\xE9s",
         .notSolved = "nincs megoldva",
@@ -403,8 +403,8 @@ const Edition editionHungarian = {
             "A visszaj\xE1tsz\xE1s gomb az aktu\xE1lis feladv\xE1ny\n\xF6sszes l\xE9p\xE9s\xE9t megmutatja.",
             "Ez a gomb bet\xF6lti \xE9s lej\xE1tssza az aktu\xE1lis\np\xE1lya legjobb megold\xE1s\xE1t.",
             "Az eredm\xE9nyek mutatj\xE1k, h\xE1ny l\xE9p\xE9s kellett\negy-egy p\xE1ly\xE1hoz, \xE9s az \xF6sszpontsz\xE1mot.",
-            "A be\xE1ll\xEDt\xE1sokban az eg\xE9r \xE9rz\xE9kenys\xE9g\xE9t, a\n"
-            "visszaj\xE1tsz\xE1s sebess\xE9g\xE9t vagy a j\xE1t\xE9kost v\xE1ltod.",
+            "A be\xE1ll\xEDt\xE1sokban az eg\xE9r \xE9rz\xE9kenys\xE9ge, a\n"
+            "visszaj\xE1tsz\xE1s sebess\xE9ge \xE9s a j\xE1t\xE9kos m\xF3" "dos\xEDthat\xF3.",
             "Megjelen\xEDti a s\xFAg\xF3 oldalait.",
             "L\xE1togasd meg a legjobb ZOVAZ-j\xE1t\xE9kosok\n"
             "eredm\xE9nyeit, \xE9s k\xFCldd be a saj\xE1todat!",

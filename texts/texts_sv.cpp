@@ -449,8 +449,8 @@ const Edition editionSwedish = {
                            "huvudsk\xE4rmen.",
     },
     .teleporter = {
-        .title = "Bygg ihop teleportern !",
-        .story = "Teleporter ?! Vad i hela friden \xE4r teleportern? Titta p\xE5\n"
+        .title = "Bygg ihop teleportern!",
+        .story = "Teleporter?! Vad i hela friden \xE4r teleportern? Titta p\xE5\n"
                  "bana 48 s\xE5 ser du att den just nu inte g\xE5r att l\xF6sa. F\xF6r\n"
                  "att l\xF6sa den m\xE5ste du hitta de delar av teleportern som\n"
                  "saknas i nedre h\xF6gra h\xF6rnet av bana 48. Delarna har\n"

@@ -122,6 +122,35 @@ TEST(Translations, LengthsAndLineCountsGiveTheLayoutOfTheEditionsTables)
     }
 }
 
+// Codes from 192 have a glyph in every font of every code page; below that the small font shows
+// ASCII glyphs and the tall sets have none, except the inverted question mark of 1252 and the ten
+// letters that the Croatian edition maps onto extra slots.
+bool Drawable(const Edition& e, unsigned char c)
+{
+    if (c == '\n' || (c >= 32 && c < 127) || c >= 0xC0)
+        return true;
+    if (e.codePage == 1252)
+        return c == 0xBF;
+    const bool extraLetter = c == 0x8A || (c >= 0x8C && c <= 0x8F) || c == 0x9A || (c >= 0x9C && c <= 0x9F);
+    return e.extraLetters && extraLetter;
+}
+
+TEST(Translations, EveryByteHasAGlyphInTheEditionsFonts)
+{
+    for (const Expected& x : translations) {
+        const Edition& e = *x.edition;
+        const std::set<const char*> captions(std::begin(e.buttonCaptions), std::end(e.buttonCaptions));
+        for (const char* text : AllTexts(e)) {
+            // The smiling face is a caption of its own glyph.
+            if (captions.count(text) && std::strcmp(text, "\x7F") == 0)
+                continue;
+            for (const char* p = text; *p; ++p)
+                EXPECT_TRUE(Drawable(e, static_cast<unsigned char>(*p)))
+                    << e.language << ": byte " << int(static_cast<unsigned char>(*p)) << " in " << text;
+        }
+    }
+}
+
 // The rows of MAIN MENU I grow by 12 units for each line a caption has beyond English.
 TEST(Translations, MainMenuOneRowsGrowWithTheirCaptions)
 {
