@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -15,12 +16,24 @@ constexpr int IdLabel = 2;  // so Escape and the close box, which send 2, do not
 constexpr int IdNextNumber = 1002;
 constexpr int IdName = 1003;
 
+// The English measures; an edition with longer texts widens the label, the number button and the
+// dialog and moves OK along (NewPlayerTemplate).
 const DlgControl newPlayerControls[] = {
     {IdName, DlgEdit, 7, 18, 88, 12, DlgNoScroll, nullptr},
     {IdNextNumber, DlgButton, 7, 37, 87, 14, 0, nullptr},
     {IdOk, DlgDefaultButton, 100, 37, 50, 14, 0, nullptr},
     {IdLabel, DlgStatic, 7, 6, 143, 8, 0, nullptr},
 };
+constexpr int kDialogWidth = 157;
+constexpr int kMaxDialogWidth = 306;
+constexpr int kMargin = 7;
+constexpr int kButtonGap = 6;
+
+// Dialog units a text of the dialog font takes, at its average of 3.5 units per character.
+int TextWidth(const char* text)
+{
+    return int(std::strlen(text)) * 7 / 2;
+}
 
 void InitNewPlayer(Dialog* dialog)
 {
@@ -63,8 +76,24 @@ void AcceptTypedName(Dialog* dialog)
 
 }  // namespace
 
-const DlgTemplate newPlayerTemplate{nullptr, 157, 58, "MS Sans Serif", 8, newPlayerControls,
-                                    int(std::size(newPlayerControls))};
+const DlgTemplate* NewPlayerTemplate()
+{
+    static DlgControl controls[std::size(newPlayerControls)];
+    static DlgTemplate dialog;
+    std::copy(std::begin(newPlayerControls), std::end(newPlayerControls), controls);
+    DlgControl& button = controls[1];
+    DlgControl& ok = controls[2];
+    DlgControl& label = controls[3];
+    const DialogTexts& texts = edition->dialogs;
+    label.width = std::min(std::max(label.width, TextWidth(texts.newPlayerLabel)),
+                           kMaxDialogWidth - 2 * kMargin);
+    button.width = std::min(std::max(button.width, TextWidth(texts.nextNumber)),
+                            kMaxDialogWidth - 2 * kMargin - kButtonGap - ok.width);
+    ok.x = button.x + button.width + kButtonGap;
+    int width = std::max({kDialogWidth, label.x + label.width + kMargin, ok.x + ok.width + kMargin});
+    dialog = {nullptr, width, 58, "MS Sans Serif", 8, controls, int(std::size(controls))};
+    return &dialog;
+}
 
 void NewPlayerDialogProc(Dialog* dialog, DlgEvent event, int id)
 {

@@ -118,7 +118,7 @@ void EnsurePlayerName()
 {
     if (!IsPlaceholderPlayer())
         return;
-    DlgRun(&newPlayerTemplate, NewPlayerDialogProc);
+    DlgRun(NewPlayerTemplate(), NewPlayerDialogProc);
     DrawPlayerName();
 }
 

@@ -21,8 +21,10 @@ const char* CheckTypedPlayerName(const char* name);
 // player k; 0 when every number up to the edition's limit is taken.
 int32_t FindNextFreePlayerNumber();
 
-// Template 111: the label, the name field, "Just use the next Number!" and OK; no Cancel.
-extern const DlgTemplate newPlayerTemplate;
+// Template 111: the label, the name field, "Just use the next Number!" and OK; no Cancel. Measured
+// for the current edition's texts: the English template, wider where a text needs it. Valid
+// until the next call.
+const DlgTemplate* NewPlayerTemplate();
 
 // The dialog's procedure: OK accepts a valid name (or the next number for an empty field),
 // the number button takes the next free number; everything else is ignored, so it ends only

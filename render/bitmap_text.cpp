@@ -1,6 +1,7 @@
 #include "render/bitmap_text.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/upcalls.h"
 #include "platform/canvas/bmp.h"
@@ -41,10 +42,16 @@ static Font LoadFont(int resourceId)
     return {nullptr, 1, 1};
 }
 
+// The edition whose code-page variants the fonts hold.
+static const Edition* fontsEdition;
+
 void LoadFontBitmaps()
 {
-    if (digitFont.bits)
+    if (digitFont.bits && fontsEdition == edition)
         return;
+    for (Font* font : {&digitFont, &smallFont, &font8, &font8High, &font16, &font16High})
+        CvDestroyMono(font->bits);
+    fontsEdition = edition;
     digitFont = LoadFont(ResFontDigits);
     smallFont = LoadFont(ResFontSmall);
     font8 = LoadFont(ResFont8);

@@ -15,7 +15,8 @@ struct CvMono;
 constexpr int textBufferSize = 1024;
 extern char textBuffer[textBufferSize];
 
-// Decodes the six font resources. At start-up; until then text draws nothing.
+// Decodes the six font resources in the current edition's code page. At start-up (and again after
+// the edition changed); until then text draws nothing.
 void LoadFontBitmaps();
 
 // The 3 x 5 digit font (slot k is the digit k), for pictures that copy a digit as it stands. Null

@@ -4,6 +4,7 @@
 
 #include "render/cell_geometry.h"
 #include "render/grid.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -98,4 +99,11 @@ void DrawBlockLetterPicture(const BlockLetterPicture& picture, int32_t x, int32_
     bevelWidth = static_cast<uint8_t>(bevel);
     innerSize = static_cast<uint8_t>(inner);
     DrawCellGrid(picture.cells, nullptr, nullptr, x, y, picture.columns, picture.rows, 0);
+}
+
+const EditionHeadings& CurrentEditionHeadings()
+{
+    static const EditionHeadings english = {&scoreboardPicture, &congratsPicture, {}, {}};
+    const EditionHeadings* own = FindEditionHeadings(EditionCode(*edition));
+    return own ? *own : english;
 }

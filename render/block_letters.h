@@ -15,6 +15,27 @@ extern const BlockLetterPicture scoreboardPicture;  // SCOREBOARD, 39 x 5
 extern const BlockLetterPicture congratsPicture;    // CONGRATULATIONS!, 78 x 5
 extern const BlockLetterPicture smileyPicture;      // a smiling face, 9 x 9
 
+// A small picture drawn over a heading with the heading's cell geometry: the marks of accented
+// letters. Design units, relative to the centred area.
+struct HeadingAccent {
+    const BlockLetterPicture* picture;  // null: no accent
+    int16_t x, y;
+};
+
+// The SCOREBOARD and CONGRATULATIONS! headings of one edition, with their accents.
+struct EditionHeadings {
+    const BlockLetterPicture* scoreboard;
+    const BlockLetterPicture* congrats;
+    HeadingAccent scoreboardAccents[2];
+    HeadingAccent congratsAccents[2];
+};
+
+// The headings of the edition of `code` other than English, or null.
+const EditionHeadings* FindEditionHeadings(const char* code);
+
+// The headings of the current edition; English's for an edition without its own.
+const EditionHeadings& CurrentEditionHeadings();
+
 // Draws `picture` with its top-left cell at (x, y), in the coordinates the caller has set, with
 // cell size `cell`, bevel `bevel` and inner size `inner` (which stay the cell geometry).
 void DrawBlockLetterPicture(const BlockLetterPicture& picture, int32_t x, int32_t y, int cell,

@@ -7,6 +7,7 @@
 
 struct ResourceEntry {
     int id;
+    const char* variant;  // "" for the picture every edition shares
     const uint8_t* data;
     size_t size;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // The program's own pictures, embedded at build time: the bitmap fonts, the pattern bitmaps, the
 // labels, the info banner, the teleporter pictures and the icon, each an uncompressed BMP file
-// (BITMAPINFOHEADER, 1 or 4 bits per pixel with a full palette, rows bottom-up) of the English
-// edition and code page 1252.
+// (BITMAPINFOHEADER, 1 or 4 bits per pixel with a full palette, rows bottom-up). A picture that
+// differs between editions has variants: one per code page ("cp1250", "cp1251") for the fonts, one
+// per language (the edition's code, such as "de") for the pictures that spell words; the shared
+// picture is that of the English edition and code page 1252.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,9 +36,14 @@ struct ResourceBytes {
     size_t size;          // bytes at data
 };
 
-// The bytes of resource `id`, or {nullptr, 0} when the program has no resource of that number.
-// Any time, any thread; the bytes are static data that live as long as the process.
+// The bytes of resource `id` as the current edition shows it: its language's variant, else its
+// code page's, else the shared picture; {nullptr, 0} when the program has no resource of that
+// number. Any time after the edition is set; the bytes are static data that live as long as the
+// process.
 ResourceBytes FindResourceBytes(int id);
+
+// The bytes of exactly one variant of resource `id` ("" the shared picture), or {nullptr, 0}.
+ResourceBytes FindResourceVariant(int id, const char* variant);
 
 // Glyph cells of the bitmap fonts: each font is one row of cells, slot k at column k x cellWidth,
 // ink in black (0 bits). The slot count is the bitmap's width / cellWidth.

@@ -25,9 +25,15 @@ constexpr int kSmileyBevel = 6;
 
 void DrawAllSolvedPictures(int s)
 {
-    int headingX = ((kHeadingAreaWidth - kHeadingCell * congratsPicture.columns) * s) / 2;
-    DrawBlockLetterPicture(congratsPicture, headingX, 21 * s, kHeadingCell * s, 0,
+    const EditionHeadings& headings = CurrentEditionHeadings();
+    int headingX = ((kHeadingAreaWidth - kHeadingCell * headings.congrats->columns) * s) / 2;
+    DrawBlockLetterPicture(*headings.congrats, headingX, 21 * s, kHeadingCell * s, 0,
                            kHeadingCell * s);
+    for (const HeadingAccent& accent : headings.congratsAccents) {
+        if (accent.picture)
+            DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, kHeadingCell * s, 0,
+                                   kHeadingCell * s);
+    }
     DrawBlockLetterPicture(smileyPicture, 113 * s, 114 * s, kSmileyCell * s, kSmileyBevel * s,
                            kSmileyInner * s);
 }

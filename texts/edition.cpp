@@ -1,6 +1,7 @@
 #include "texts/texts.h"
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 constinit const Edition* edition = &editionEnglish;
@@ -99,4 +100,22 @@ void VisitEditionTexts(const Edition& e, Visit visit, void* context)
     VisitStatusAndScoreboard(e.status, e.scoreboard, visit, context);
     VisitHelp(e.help, visit, context);
     VisitTeleporter(e.teleporter, visit, context);
+}
+
+const Edition* FindEdition(const char* code)
+{
+    for (int i = 0; i < editionProgramCount; ++i) {
+        if (std::strcmp(editionPrograms[i].code, code) == 0)
+            return editionPrograms[i].edition;
+    }
+    return nullptr;
+}
+
+const char* EditionCode(const Edition& e)
+{
+    for (int i = 0; i < editionProgramCount; ++i) {
+        if (editionPrograms[i].edition == &e)
+            return editionPrograms[i].code;
+    }
+    return "";
 }

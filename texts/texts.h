@@ -206,6 +206,23 @@ extern const Edition editionDanish;
 // before anything is drawn.
 extern const Edition* edition;
 
+// One program per edition: `code` names it (the program of "de" is wintlm-de; "en" is wintlm) and
+// the edition's own pictures among the resources.
+struct EditionProgram {
+    const char* code;
+    const Edition* edition;
+};
+
+// Every edition the build holds, English first, in the order of the language list.
+extern const EditionProgram editionPrograms[];
+extern const int editionProgramCount;
+
+// The edition of `code`, or null when the build holds none of that code.
+const Edition* FindEdition(const char* code);
+
+// The code of `e` in editionPrograms, or "" for an edition that is not one of them.
+const char* EditionCode(const Edition& e);
+
 // Calls visit with every text of `e`, fields and array entries alike, in declaration order; a
 // text left out of an edition arrives as null. For checks over whole editions.
 void VisitEditionTexts(const Edition& e, void (*visit)(const char* text, void* context), void* context);

@@ -172,18 +172,67 @@ def icon():
     return c, palette, 4
 
 
-def grid_labels(resource_dir):
+# The word of the overview labels and the info banner's text in each edition other than English:
+# (code, code page, word of the labels and its width W, banner text and the banner's size). The
+# labels of an edition without a word keep the ranges and arrows only.
+EDITION_WORDS = [
+    ('es', 1252, 'Niveles', 50, 'INFORMACI\u00d3N Y CR\u00c9DITOS', (357, 19)),
+    ('de', 1252, 'Level', 44, 'INFORMATIONEN & DANKSAGUNG', (402, 19)),
+    ('pt', 1252, 'Tabuleiros', 67, 'INFORMA\u00c7\u00d5ES DO JOGO E CR\u00c9DITOS', (454, 27)),
+    ('fr', 1252, 'Niveaux', 52, 'INFOS DU JEU ET CR\u00c9DITS', (402, 19)),
+    ('hr', 1250, 'Nivoi', 33, 'INFORMACIJE O IGRI I ZASLUGE', (426, 19)),
+    ('ru', 1251, '\u0423\u0440\u043e\u0432\u043d\u0438', 46,
+     '\u0418\u041d\u0424\u041e\u0420\u041c\u0410\u0426\u0418\u042f \u0418 \u0410\u0412\u0422\u041e\u0420\u042b', (390, 22)),
+    ('hu', 1250, '', 0, 'INF\u00d3 \u00c9S K\u00d6SZ\u00d6NET', (302, 23)),
+    ('bg', 1251, '\u041d\u0438\u0432\u0430', 30,
+     '\u0418\u041d\u0424\u041e\u0420\u041c\u0410\u0426\u0418\u042f \u0417\u0410 \u0418\u0413\u0420\u0410\u0422\u0410 \u0418 \u0410\u0412\u0422\u041e\u0420\u0418', (474, 22)),
+    ('sv', 1252, 'Niv\u00e5er', 38, 'SPELINFORMATION & TACK', (402, 19)),
+    ('da', 1252, 'Baner', 38, 'SPILINFORMATION & TAK', (399, 19)),
+]
+
+
+def variant_name(name, page):
+    """The file of a font in code page `page`: the 1252 set has no suffix."""
+    return name if page == 1252 else name.replace('.bmp', '.cp%d.bmp' % page)
+
+
+def draw_code_page_text(canvas, normal, tall, data, x, y, color, advance, space, lift):
+    """Bytes of a code page: codes below 128 from `normal`, from 161 on from `tall` (the slot of
+    code - 161), drawn `lift` rows higher."""
+    for b in data:
+        if b == 0x20:
+            x += space
+            continue
+        if b < 128:
+            canvas.glyph(normal[b - 33], x, y, color)
+        elif b >= 161:
+            canvas.glyph(tall[b - 161], x, y - lift, color)
+        x += advance
+
+
+def small_font_slot(b):
+    """The small font's slot of a code of the edition's code page."""
+    return b - 33 if b < 128 else b - 64 - 33
+
+
+def grid_labels(resource_dir, word='Levels', word_width=44, page=1252):
     """White on black, ORed into the overview: the ranges, the arrows and the word, at the columns
     the overview copies them from."""
-    small = font_cells(resource_dir, '102_font_small.bmp', 6)
-    c = Canvas(132, 9, 0)
+    small = font_cells(resource_dir, variant_name('102_font_small.bmp', page), 6)
+    c = Canvas(88 + word_width, 9, 0)
 
     def centred(text, left, width):
-        w = text_width(text, 6, 3) - 1
-        draw_text(c, small, text, left + (width - w) // 2, 0, 1, 6, 3, rows=9)
+        data = text.encode('cp%d' % page)
+        w = sum(3 if b == 0x20 else 6 for b in data) - 1
+        x = left + (width - w) // 2
+        for b in data:
+            if b != 0x20:
+                c.glyph(small[small_font_slot(b)][:9], x, 0, 1)
+            x += 3 if b == 0x20 else 6
     centred('1 - 24', 0, 29)
     centred('25 - 48', 29, 38)
-    centred('Levels', 88, 44)
+    if word:
+        centred(word, 88, word_width)
     for i in range(8):  # left head, tip at 67
         half = i // 2
         c.rect(67 + i, 4 - half, 68 + i, 5 + half, 1)
@@ -194,13 +243,18 @@ def grid_labels(resource_dir):
     return c, BLACK_WHITE, 1
 
 
-def info_banner(resource_dir):
-    """Black ink on white; the info screen draws the ink light red."""
+def info_banner(resource_dir, text='GAME INFORMATION & CREDITS', size=(402, 19), page=1252):
+    """Black ink on white; the info screen draws the ink light red. The 16-pixel glyphs stand on
+    the same line in every size; letters with marks take the tall set's two rows above it."""
     font16 = font_cells(resource_dir, '120_font16.bmp', 16)
-    c = Canvas(402, 19, 1)
-    text = 'GAME INFORMATION & CREDITS'
-    width = text_width(text, 15, 15)
-    draw_text(c, font16, text, (402 - width) // 2, 2, 0, 15, 15)
+    tall16 = font_cells(resource_dir, variant_name('121_font16_high.bmp', page), 16)
+    width, height = size
+    c = Canvas(width, height, 1)
+    data = text.encode('cp%d' % page)
+    advance = 15
+    text_width = sum(advance for _ in data)
+    draw_code_page_text(c, font16, tall16, data, (width - text_width) // 2, height - 17, 0,
+                        advance, advance, 2)
     return c, BLACK_WHITE, 1
 
 
@@ -310,10 +364,19 @@ def pictures(resource_dir):
     ]
 
 
+def edition_pictures(resource_dir):
+    """The variants of the pictures that spell words, named <id>_<name>.<code>."""
+    out = []
+    for code, page, word, word_width, banner, size in EDITION_WORDS:
+        out.append((103, 'grid_labels.' + code, grid_labels(resource_dir, word, word_width, page)))
+        out.append((105, 'info_banner.' + code, info_banner(resource_dir, banner, size, page)))
+    return out
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         sys.exit(__doc__)
-    for number, name, (canvas, palette, bits) in pictures(argv[1]):
+    for number, name, (canvas, palette, bits) in pictures(argv[1]) + edition_pictures(argv[1]):
         write_bmp(os.path.join(argv[1], '%d_%s.bmp' % (number, name)), canvas.pixels, palette, bits)
         if len(argv) == 3:
             write_png(os.path.join(argv[2], '%d_%s.png' % (number, name)), canvas.pixels, palette, 4)

@@ -18,6 +18,7 @@
 #include "platform/window/dialog.h"
 #include "platform/window/testing/test_driver.h"
 #include "tests/games/score_game_fixture.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -228,6 +229,94 @@ TEST_F(PlayersTest, SelectingAPlayerLoadsItsScoresAndButtons)
     EXPECT_TRUE(filesSeen.drawings.empty());
     EXPECT_EQ(filesSeen.buttons[7], -1);
     FreePlayerList();
+}
+
+// An edition whose player box leaves room for ten digits reaches past the signed 32-bit player
+// number: such a name stays a free name, shown and sorted by its digits after every numbered
+// player, and the next free number never passes the largest one.
+TEST_F(PlayersTest, TenDigitNamesAboveTheLargestNumberAreFreeNames)
+{
+    const Edition* previous = edition;
+    static Edition tenDigits = editionEnglish;
+    tenDigits.playerDigitLimit = 10;
+    edition = &tenDigits;
+    struct Case { const char* name; int32_t number; };
+    const Case cases[] = {
+        {"2147483647", 2147483647}, {"1000000000", 1000000000}, {"2147483648", 0},
+        {"9999999999", 0},          {"12345678901", 0},         {"0123456789", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParsePlayerNumber(c.name), c.number) << c.name;
+
+    NameThePlaceholder({"2147483648"});
+    EXPECT_EQ(playerNumber, 0);
+    EXPECT_EQ(filesSeen.drawings.back(), "label 505 60 130 21 2147483648");
+    NameThePlaceholder({"2147483647"});
+    EXPECT_EQ(filesSeen.drawings.back(), "label 505 60 130 21 PLAYER 2147483647");
+
+    PlayerEntry numbered{"2147483647", "", 2147483647}, small{"7", "", 7};
+    PlayerEntry beyond{"2147483648", "", 0}, named{"Ann", "", 0};
+    EXPECT_LT(ComparePlayerEntries(&small, &numbered), 0);
+    EXPECT_LT(ComparePlayerEntries(&numbered, &beyond), 0);
+    EXPECT_LT(ComparePlayerEntries(&beyond, &named), 0);
+    EXPECT_GT(ComparePlayerEntries(&named, &numbered), 0);
+    edition = previous;
+}
+
+// The edition with the ten extra letters of code page 1250 accepts them in names; the others
+// refuse every code from 128 to 160, and that edition still refuses the rest of that range.
+TEST_F(PlayersTest, OnlyTheEditionWithTheExtraLettersAcceptsThemInNames)
+{
+    const Edition* previous = edition;
+    static Edition extraLetters = editionEnglish;
+    extraLetters.extraLetters = true;
+    const char* invalid = editionEnglish.messages.playerNameInvalidChars;
+    for (int code = 128; code <= 160; ++code) {
+        const bool extra = code == 0x8A || (code >= 0x8C && code <= 0x8F) || code == 0x9A ||
+                           (code >= 0x9C && code <= 0x9F);
+        const char name[] = {'a', char(code), 'b', '\0'};
+        edition = &editionEnglish;
+        EXPECT_STREQ(CheckTypedPlayerName(name), invalid) << code;
+        edition = &extraLetters;
+        EXPECT_STREQ(CheckTypedPlayerName(name), extra ? nullptr : invalid) << code;
+    }
+    edition = &extraLetters;
+    EXPECT_STREQ(CheckTypedPlayerName("\x8Aime"), nullptr);
+    EXPECT_STREQ(CheckTypedPlayerName("_\x8Aime"), invalid);
+    edition = previous;
+}
+
+// The New Player dialog keeps the English measures for texts that fit them and grows with longer
+// ones, moving OK beside the number button, within the widest dialog of the program.
+TEST_F(PlayersTest, TheNewPlayerDialogGrowsWithItsTexts)
+{
+    const Edition* previous = edition;
+    struct Case {
+        const char* label;
+        const char* nextNumber;
+        int dialogWidth, labelWidth, buttonWidth, okX;
+    } cases[] = {
+        {editionEnglish.dialogs.newPlayerLabel, editionEnglish.dialogs.nextNumber, 157, 143, 87, 100},
+        {"A label longer than the English one needs more room", "Next", 192, 178, 87, 100},
+        {"Short", "A number button caption that is longer", 203, 143, 133, 146},
+        {"A label so long that it could never fit into the widest dialog of all the editions by far",
+         "Next", 306, 292, 87, 100},
+    };
+    for (const Case& c : cases) {
+        static Edition texts = editionEnglish;
+        texts.dialogs.newPlayerLabel = c.label;
+        texts.dialogs.nextNumber = c.nextNumber;
+        edition = &texts;
+        const DlgTemplate* dialog = NewPlayerTemplate();
+        EXPECT_EQ(dialog->width, c.dialogWidth) << c.label;
+        EXPECT_EQ(dialog->height, 58);
+        ASSERT_EQ(dialog->controlCount, 4);
+        EXPECT_EQ(dialog->controls[3].width, c.labelWidth) << c.label;
+        EXPECT_EQ(dialog->controls[1].width, c.buttonWidth) << c.nextNumber;
+        EXPECT_EQ(dialog->controls[2].x, c.okX) << c.nextNumber;
+        EXPECT_EQ(dialog->controls[0].width, 88);
+    }
+    edition = previous;
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(DialogsTest, EveryCaptionOfEveryDialogFitsItsControl)
         const DlgTemplate* dialogTemplate;
         DlgProc proc;
     } runs[] = {
-        {"New Player", &newPlayerTemplate, NewPlayerDialogProc},
+        {"New Player", NewPlayerTemplate(), NewPlayerDialogProc},
         {"Edit Records", &editRecordsTemplate, EditRecordsDialogProc},
         {"Setup", &setupTemplate, SetupDialogProc},
         {"About", &aboutTemplate, AboutDialogProc},

@@ -1,0 +1,93 @@
+// Golden pictures of every edition's own screens at scale 1, with the sample game: the title
+// screen, the main view of its level and the all-levels-solved screen. The scoreboard and the
+// help page MAIN MENU I join them once those screens are drawn by the program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "games/game_load.h"
+#include "games/player.h"
+#include "render/back_buffer.h"
+#include "render/bitmap_text.h"
+#include "render/block_letters.h"
+#include "render/palette.h"
+#include "render/buttons.h"
+#include "shell/layout.h"
+#include "shell/screens.h"
+#include "shell/upward_tables.h"
+#include "tests/render/drawing_fixture.h"
+#include "tests/render/golden.h"
+#include "tests/render/sample_game.h"
+#include "texts/texts.h"
+
+namespace {
+
+// Shows `e` as its program would from the start: its fonts, its buttons, its player placeholder.
+void StartEdition(const Edition* e)
+{
+    edition = e;
+    StartDrawingForTest(640, 480);
+    LoadFontBitmaps();
+    FillUpwardTables();
+    ComputeWindowLayout(640, 480);
+    std::snprintf(playerName, sizeof playerName, "%s", e->player.placeholder);
+    playerNumber = 0;
+}
+
+TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
+{
+    gameData = const_cast<GameData*>(LoadSampleGame());
+    ASSERT_NE(gameData, nullptr);
+    for (int i = 0; i < editionProgramCount; ++i) {
+        const std::string code = editionPrograms[i].code;
+        SCOPED_TRACE(code);
+        StartEdition(editionPrograms[i].edition);
+        screen = ScreenTitle;
+        DrawTitleScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_title"));
+
+        ASSERT_TRUE(StartSampleLevel());
+        screen = ScreenMain;
+        RedrawCurrentScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_main"));
+
+        ShowAllSolvedScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_all_solved"));
+    }
+    edition = &editionEnglish;
+    LoadFontBitmaps();
+    InitButtonTable();
+    gameData = nullptr;
+    screen = ScreenTitle;
+}
+
+// The headings of the scoreboard (cells of 10) and of the all-levels-solved screen (cells of 5)
+// with their accents, each edition in a band of 500 x 85 as the screens centre them.
+TEST(EditionScreens, HeadingsWithTheirAccents)
+{
+    StartDrawingForTest(1000, 480);
+    CvFillRect(backBuffer, {0, 0, 1000, 480}, brushes[PalDarkGrey]);
+    for (int i = 1; i < editionProgramCount; ++i) {
+        const EditionHeadings* headings = FindEditionHeadings(editionPrograms[i].code);
+        ASSERT_NE(headings, nullptr) << editionPrograms[i].code;
+        // Design y 11 (the highest accent) at the band's top.
+        const int left = (i - 1) / 5 * 500, top = (i - 1) % 5 * 85 - 11;
+        const BlockLetterPicture& scoreboard = *headings->scoreboard;
+        DrawBlockLetterPicture(scoreboard, left + (500 - 10 * scoreboard.columns) / 2, top + 21, 10, 1, 9);
+        for (const HeadingAccent& accent : headings->scoreboardAccents) {
+            if (accent.picture)
+                DrawBlockLetterPicture(*accent.picture, left + accent.x, top + accent.y, 10, 1, 9);
+        }
+        const BlockLetterPicture& congrats = *headings->congrats;
+        DrawBlockLetterPicture(congrats, left + (500 - 5 * congrats.columns) / 2, top + 71, 5, 0, 5);
+        for (const HeadingAccent& accent : headings->congratsAccents) {
+            if (accent.picture)
+                DrawBlockLetterPicture(*accent.picture, left + accent.x, top + accent.y + 50, 5, 0, 5);
+        }
+    }
+    Picture picture = CropBackBuffer(0, 0, 1000, 425);
+    EXPECT_TRUE(MatchesGolden(picture.get(), "edition_headings"));
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The eleven editions side by side: the programs' table, the values each edition's layout takes
+// from its texts and pictures, the fonts of its code page, and the Croatian letters.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "games/players.h"
+#include "render/back_buffer.h"
+#include "render/bitmap_text.h"
+#include "render/block_letters.h"
+#include "render/palette.h"
+#include "render/view_areas.h"
+#include "resources/resources.h"
+#include "shell/layout.h"
+#include "tests/render/drawing_fixture.h"
+#include "texts/texts.h"
+
+namespace {
+
+// What the per-edition tables fix, in the order of the language list.
+struct Expected {
+    const char* code;
+    const Edition* edition;
+    int codePage;
+    int digitLimit;
+    bool extraLetters;
+    int statusLeft;          // left edge of the status area at 640 x 480
+    int titleBoxWidth;       // "Press left button" on the title screen
+    int smallBoxWidth;       // the same on the all-levels-solved and info screens
+    int quitPromptTop;
+    int scoreboardColumns, congratsColumns;
+    int bannerWidth, bannerHeight;
+    int labelWordWidth;      // the word of the overview labels; 0: none
+};
+
+const Expected editions[] = {
+    {"en", &editionEnglish, 1252, 9, false, 320, 451, 201, 37, 39, 78, 402, 19, 44},
+    {"es", &editionSpanish, 1252, 8, false, 250, 451, 225, 27, 41, 71, 357, 19, 50},
+    {"de", &editionGerman, 1252, 8, false, 250, 451, 201, 27, 44, 58, 402, 19, 44},
+    {"pt", &editionPortuguese, 1252, 8, false, 250, 451, 201, 27, 23, 42, 454, 27, 67},
+    {"fr", &editionFrench, 1252, 9, false, 298, 465, 233, 27, 35, 67, 402, 19, 52},
+    {"hr", &editionCroatian, 1250, 10, true, 282, 465, 233, 27, 34, 49, 426, 19, 33},
+    {"ru", &editionRussian, 1251, 10, false, 202, 451, 201, 27, 20, 62, 390, 22, 46},
+    {"hu", &editionHungarian, 1250, 7, false, 314, 451, 225, 37, 48, 53, 302, 23, 0},
+    {"bg", &editionBulgarian, 1251, 10, false, 282, 451, 201, 37, 36, 62, 474, 22, 30},
+    {"sv", &editionSwedish, 1252, 8, false, 320, 451, 201, 27, 40, 38, 402, 19, 38},
+    {"da", &editionDanish, 1252, 8, false, 320, 451, 201, 37, 40, 43, 399, 19, 38},
+};
+
+// Puts `e` in force for a test and the English edition back afterwards.
+class EditionScope {
+public:
+    explicit EditionScope(const Edition* e) { edition = e; }
+    ~EditionScope() { edition = &editionEnglish; }
+};
+
+int BmpWidth(ResourceBytes bytes)
+{
+    return bytes.size >= 26 ? int(bytes.data[18] | bytes.data[19] << 8) : -1;
+}
+int BmpHeight(ResourceBytes bytes)
+{
+    return bytes.size >= 26 ? int(bytes.data[22] | bytes.data[23] << 8) : -1;
+}
+
+TEST(Editions, EveryEditionHasItsProgramInTheOrderOfTheLanguageList)
+{
+    ASSERT_EQ(editionProgramCount, int(std::size(editions)));
+    for (int i = 0; i < editionProgramCount; ++i) {
+        const Expected& x = editions[i];
+        EXPECT_STREQ(editionPrograms[i].code, x.code);
+        EXPECT_EQ(editionPrograms[i].edition, x.edition) << x.code;
+        EXPECT_EQ(FindEdition(x.code), x.edition) << x.code;
+        EXPECT_STREQ(EditionCode(*x.edition), x.code);
+        EXPECT_EQ(x.edition->codePage, x.codePage) << x.code;
+        EXPECT_EQ(x.edition->playerDigitLimit, x.digitLimit) << x.code;
+        EXPECT_EQ(18 - int(std::strlen(x.edition->player.boxFormat)), x.digitLimit) << x.code;
+        EXPECT_EQ(x.edition->extraLetters, x.extraLetters) << x.code;
+        EXPECT_EQ(x.edition->layout.quitPromptTop, x.quitPromptTop) << x.code;
+    }
+    EXPECT_EQ(FindEdition("xx"), nullptr);
+    static Edition copy = editionEnglish;
+    EXPECT_STREQ(EditionCode(copy), "");
+}
+
+// The status area widens for a long "Best: %i moves"; the two "Press left button" boxes grow
+// with their text. All three are computed from the texts, and must give the tables' values.
+TEST(Editions, LayoutComputedFromTheTextsMatchesTheTables)
+{
+    for (const Expected& x : editions) {
+        SCOPED_TRACE(x.code);
+        EditionScope scope(x.edition);
+        ComputeWindowLayout(640, 480);
+        EXPECT_EQ(statusArea.left, x.statusLeft);
+
+        const int length = int(std::strlen(x.edition->status.pressLeftButton));
+        EXPECT_EQ(length > 27 ? 16 * (length + 1) + 1 : 451, x.titleBoxWidth);
+        EXPECT_EQ(length > 24 ? 8 * (length + 1) + 1 : 201, x.smallBoxWidth);
+    }
+    ComputeWindowLayout(640, 480);
+}
+
+TEST(Editions, PicturesThatSpellWordsHaveTheTablesSizes)
+{
+    for (const Expected& x : editions) {
+        SCOPED_TRACE(x.code);
+        EditionScope scope(x.edition);
+        const EditionHeadings& headings = CurrentEditionHeadings();
+        EXPECT_EQ(headings.scoreboard->columns, x.scoreboardColumns);
+        EXPECT_EQ(headings.congrats->columns, x.congratsColumns);
+        EXPECT_EQ(headings.scoreboard->rows, 5);
+        EXPECT_EQ(headings.congrats->rows, 5);
+        ResourceBytes banner = FindResourceBytes(ResInfoBanner);
+        EXPECT_EQ(BmpWidth(banner), x.bannerWidth);
+        EXPECT_EQ(BmpHeight(banner), x.bannerHeight);
+        EXPECT_EQ(x.edition->layout.gridLabelWordWidth, x.labelWordWidth);
+        EXPECT_EQ(x.edition->layout.gridLabelGap, x.labelWordWidth ? 10 : 0);
+        EXPECT_EQ(BmpWidth(FindResourceBytes(ResGridLabels)), 88 + x.labelWordWidth);
+        // The fonts come in the edition's code page; 100, 104 and 120 are shared.
+        const std::string page = x.codePage == 1252 ? "" : "cp" + std::to_string(x.codePage);
+        for (int id : {ResFontSmall, ResFont8High, ResFont16High})
+            EXPECT_EQ(FindResourceBytes(id).data, FindResourceVariant(id, page.c_str()).data) << id;
+        for (int id : {ResFont8, ResFontDigits, ResFont16})
+            EXPECT_EQ(FindResourceBytes(id).data, FindResourceVariant(id, "").data) << id;
+    }
+    // The accents stand where the tables put them.
+    const EditionHeadings* german = FindEditionHeadings("de");
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(german->congratsAccents[0].x, 158);
+    EXPECT_EQ(german->congratsAccents[1].x, 167);
+    EXPECT_EQ(german->congratsAccents[1].y, 11);
+    EXPECT_EQ(german->congratsAccents[0].picture->cells[0], 0x27);
+    const EditionHeadings* hungarian = FindEditionHeadings("hu");
+    ASSERT_NE(hungarian, nullptr);
+    EXPECT_EQ(hungarian->scoreboardAccents[1].x, 354);
+    EXPECT_EQ(FindEditionHeadings("en"), nullptr);
+}
+
+// Every edition's New Player texts fit the dialog made for them, within the widest dialog.
+TEST(Editions, NewPlayerDialogHoldsEveryEditionsTexts)
+{
+    for (const Expected& x : editions) {
+        EditionScope scope(x.edition);
+        const DlgTemplate* dialog = NewPlayerTemplate();
+        const int label = int(std::strlen(x.edition->dialogs.newPlayerLabel)) * 7 / 2;
+        const int button = int(std::strlen(x.edition->dialogs.nextNumber)) * 7 / 2;
+        EXPECT_LE(dialog->width, 306) << x.code;
+        EXPECT_GE(dialog->controls[3].width, label) << x.code;
+        EXPECT_GE(dialog->controls[1].width, button) << x.code;
+        EXPECT_EQ(dialog->controls[2].x, dialog->controls[1].x + dialog->controls[1].width + 6) << x.code;
+    }
+}
+
+// The code-page variants keep the cell sizes of the 1252 sets; the 1250 sets add ten slots for
+// the Croatian letters.
+TEST(Editions, FontsOfEachCodePageHaveTheirSlots)
+{
+    struct Case { int id; const char* variant; int width, height; };
+    const Case cases[] = {
+        {ResFontSmall, "", 159 * 6, 10},        {ResFontSmall, "cp1250", 168 * 6, 10},
+        {ResFontSmall, "cp1251", 159 * 6, 10},  {ResFont8High, "cp1250", 105 * 8, 9},
+        {ResFont8High, "cp1251", 95 * 8, 9},    {ResFont16High, "cp1250", 105 * 16, 18},
+        {ResFont16High, "cp1251", 95 * 16, 18},
+    };
+    for (const Case& c : cases) {
+        ResourceBytes bytes = FindResourceVariant(c.id, c.variant);
+        EXPECT_EQ(BmpWidth(bytes), c.width) << c.id << " " << c.variant;
+        EXPECT_EQ(BmpHeight(bytes), c.height) << c.id << " " << c.variant;
+    }
+    for (int id : {ResFont8, ResFontDigits, ResFont16})
+        EXPECT_EQ(FindResourceVariant(id, "cp1251").data, nullptr) << id;
+}
+
+// The texts that the bitmap fonts draw, each with whether the small font may draw it too: the
+// numbered texts may, at whatever size a game asks for. Message boxes, menus and dialogs show
+// theirs through the window system and are left out.
+std::vector<std::pair<const char*, bool>> DrawnTexts(const Edition& e)
+{
+    std::vector<const char*> all;
+    VisitEditionTexts(e, [](const char* text, void* context) {
+        static_cast<std::vector<const char*>*>(context)->push_back(text);
+    }, &all);
+    std::vector<const char*> shownElsewhere;
+    Edition windowTexts{};
+    windowTexts.messages = e.messages;
+    windowTexts.dialogs = e.dialogs;
+    windowTexts.player = e.player;
+    VisitEditionTexts(windowTexts, [](const char* text, void* context) {
+        static_cast<std::vector<const char*>*>(context)->push_back(text);
+    }, &shownElsewhere);
+    std::set<const char*> notDrawn(shownElsewhere.begin(), shownElsewhere.end());
+    notDrawn.insert(e.language);
+    notDrawn.erase(e.player.placeholder);  // the player box shows it
+    notDrawn.erase(e.player.boxFormat);
+    const std::set<const char*> numbered(std::begin(e.textTable), std::end(e.textTable));
+    std::vector<std::pair<const char*, bool>> texts;
+    for (const char* text : all) {
+        if (!notDrawn.count(text))
+            texts.push_back({text, numbered.count(text) > 0});
+    }
+    return texts;
+}
+
+// The small font shows codes 128 to 190 as the letters 64 codes lower, so only the edition's
+// mapped letters count there.
+bool SmallFontHasCode(const Edition& e, int code)
+{
+    if (code < 128 || code == 191 || code >= 192)
+        return true;
+    return e.extraLetters && (code == 0x8A || (code >= 0x8C && code <= 0x8F) || code == 0x9A ||
+                              (code >= 0x9C && code <= 0x9F));
+}
+
+// Whether the code leaves ink when drawn alone at `size`.
+bool DrawsInk(int code, int size)
+{
+    CvFillRect(backBuffer, {0, 0, 80, 80}, brushes[PalBlack]);
+    const char text[] = {char(code), '\0'};
+    DrawBitmapText(text, 20, 20, 0xFFFFFF, size, 0);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (PixelAt(x, y) != 0)
+                return true;
+    return false;
+}
+
+TEST(Editions, EveryByteOfEveryDrawnTextHasAGlyphInTheFontThatDrawsIt)
+{
+    for (const Expected& x : editions) {
+        SCOPED_TRACE(x.code);
+        EditionScope scope(x.edition);
+        StartDrawingForTest(640, 480);
+        LoadFontBitmaps();
+        std::set<int> tall, small;
+        for (const auto& [text, inSmallFont] : DrawnTexts(*x.edition)) {
+            ASSERT_NE(text, nullptr);
+            for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+                if (*p == ' ' || *p == '\n')
+                    continue;
+                tall.insert(*p);
+                if (inSmallFont)
+                    small.insert(*p);
+            }
+        }
+        for (int code : tall)
+            EXPECT_TRUE(DrawsInk(code, 1) && DrawsInk(code, 2)) << "code " << code;
+        for (int code : small)
+            EXPECT_TRUE(SmallFontHasCode(*x.edition, code) && DrawsInk(code, 0)) << "code " << code;
+    }
+    LoadFontBitmaps();
+}
+
+// The Croatian edition draws its ten extra letters from the fonts' extra slots: the small font's
+// first one is also what code 255 shows in the Hungarian edition, which shares the fonts but
+// not the mapping; the tall sets show the caron above the normal glyph box.
+TEST(Editions, OnlyTheCroatianEditionMapsItsTenLettersOntoTheExtraSlots)
+{
+    auto picture = [](const Edition* e, const char* text, int size) {
+        EditionScope scope(e);
+        StartDrawingForTest(640, 480);
+        LoadFontBitmaps();
+        DrawBitmapText(text, 20, 20, 0xFFFFFF, size, 0);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                pixels.push_back(PixelAt(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> blank(60 * 60, 0);
+    EXPECT_EQ(picture(&editionCroatian, "\x8A", 0), picture(&editionHungarian, "\xFF", 0));
+    EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionCroatian, "\x9A", 0));
+    EXPECT_EQ(picture(&editionHungarian, "\x8A", 1), blank);
+    const std::vector<uint32_t> tallS = picture(&editionCroatian, "\x8A", 1);
+    ASSERT_NE(tallS, blank);
+    bool above = false;  // ink in the row above the glyph box that starts at y 20
+    for (int x = 0; x < 60; ++x)
+        above = above || tallS[19 * 60 + x] != 0;
+    EXPECT_TRUE(above);
+    for (const char* letter : {"\x8C", "\x8D", "\x8E", "\x8F", "\x9A", "\x9C", "\x9D", "\x9E", "\x9F"})
+        EXPECT_NE(picture(&editionCroatian, letter, 2), blank) << int(uint8_t(letter[0]));
+    LoadFontBitmaps();
+}
+
+}  // namespace

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Makes the code-page 1250 and 1251 variants of fonts 102, 119 and 121 from the 1252 sets.
+
+    tools/make_code_page_fonts.py RESOURCE_DIR [PREVIEW_DIR]
+
+Reads 100_font8.bmp, 102_font_small.bmp and 119_font8_high.bmp (made by make_fonts.py) and writes
+<id>_<name>.cp1250.bmp and <id>_<name>.cp1251.bmp beside them. A character that code page 1252 also
+has keeps its glyph; an accented letter is its base letter with a mark of ours; Cyrillic letters
+that look like Latin ones take those, the others are drawn here. A character with none of these
+stays blank and is listed on standard error. See tools/README.md for the sources and licences.
+"""
+import os
+import sys
+import unicodedata
+
+from bmp_writer import BLACK_WHITE, write_bmp, write_png
+from make_fonts import drop_one_row, parse, paste, blank, scale2x, strip
+from make_pictures import font_cells
+
+# Marks above a letter, two rows each: 8 pixels wide for the tall sets, 6 for the small font.
+MARKS8 = {
+    0x300: ['..##....', '...##...'],
+    0x301: ['....##..', '...##...'],
+    0x302: ['...##...', '.##..##.'],
+    0x306: ['.##..##.', '..####..'],  # breve
+    0x307: ['........', '...##...'],  # dot above
+    0x308: ['.##..##.', '........'],
+    0x30A: ['...##...', '..#..#..'],
+    0x30B: ['..##.##.', '.##.##..'],  # double acute
+    0x30C: ['.##..##.', '...##...'],  # caron
+}
+MARKS6 = {
+    0x300: ['.#....', '..#...'],
+    0x301: ['...#..', '..#...'],
+    0x302: ['..#...', '.#.#..'],
+    0x306: ['.#..#.', '..##..'],
+    0x307: ['......', '..#...'],
+    0x308: ['.#.#..', '......'],
+    0x30A: ['..#...', '.#.#..'],
+    0x30B: ['..#.#.', '.#.#..'],
+    0x30C: ['.#.#..', '..#...'],
+}
+BELOW8 = {0x327: '....##..', 0x328: '.....##.'}  # cedilla, ogonek
+BELOW6 = {0x327: ['..#...', '.#....'], 0x328: ['...#..', '....#.']}
+
+# Cyrillic letters with a Latin twin.
+TWINS = dict(zip('АВЕКМНОРСТХаеорсухЅѕІіЈј', 'ABEKMHOPCTXaeopcyxSsIiJj'))
+
+# The other Cyrillic letters of Russian and Bulgarian. 8 x 8 bold, capitals in rows 0..6 and small
+# letters in rows 2..6, row 7 the descender: the style of the 8-pixel Latin set.
+CYRILLIC8 = {
+    'Б': ['.######.', '.##.....', '.##.....', '.######.', '.##...##', '.##...##', '.######.'],
+    'Г': ['.#######', '.##.....', '.##.....', '.##.....', '.##.....', '.##.....', '.##.....'],
+    'Д': ['...####.', '..##.##.', '..##.##.', '..##.##.', '.##..##.', '.##..##.', '########', '##....##'],
+    'Ж': ['##.##.##', '.#.##.#.', '..####..', '.######.', '..####..', '.#.##.#.', '##.##.##'],
+    'З': ['.######.', '##....##', '......##', '...####.', '......##', '##....##', '.######.'],
+    'И': ['.##...##', '.##..###', '.##..###', '.##.#.##', '.##.#.##', '.###..##', '.##...##'],
+    'Л': ['...#####', '..##..##', '..##..##', '..##..##', '..##..##', '.##...##', '##....##'],
+    'П': ['.#######', '.##...##', '.##...##', '.##...##', '.##...##', '.##...##', '.##...##'],
+    'У': ['.##...##', '.##...##', '.##...##', '..######', '......##', '.##...##', '..#####.'],
+    'Ф': ['...##...', '.######.', '##.##.##', '##.##.##', '.######.', '...##...', '...##...'],
+    'Ц': ['.##..##.', '.##..##.', '.##..##.', '.##..##.', '.##..##.', '.##..##.', '.#######', '......##'],
+    'Ч': ['.##...##', '.##...##', '.##...##', '..######', '......##', '......##', '......##'],
+    'Ш': ['##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########'],
+    'Щ': ['##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########', '......##'],
+    'Ъ': ['###.....', '.##.....', '.##.....', '.#####..', '.##..##.', '.##..##.', '.#####..'],
+    'Ы': ['##....##', '##....##', '##....##', '#####.##', '##..####', '##..####', '#####.##'],
+    'Ь': ['.##.....', '.##.....', '.##.....', '.######.', '.##...##', '.##...##', '.######.'],
+    'Э': ['.######.', '##....##', '......##', '..######', '......##', '##....##', '.######.'],
+    'Ю': ['##..###.', '##.##.##', '##.##.##', '#####.##', '##.##.##', '##.##.##', '##..###.'],
+    'Я': ['..######', '.##...##', '.##...##', '..######', '...##.##', '..##..##', '.##...##'],
+    'б': ['..#####.', '.##.....', '.######.', '.##...##', '.##...##', '.##...##', '..#####.'],
+    'в': ['', '', '.######.', '.##...##', '.######.', '.##...##', '.######.'],
+    'г': ['', '', '.######.', '.##.....', '.##.....', '.##.....', '.##.....'],
+    'д': ['', '', '...####.', '..##.##.', '.##..##.', '########', '##....##'],
+    'ж': ['', '', '##.##.##', '.#.##.#.', '..####..', '.#.##.#.', '##.##.##'],
+    'з': ['', '', '.######.', '......##', '...####.', '......##', '.######.'],
+    'и': ['', '', '.##...##', '.##..###', '.##.#.##', '.###..##', '.##...##'],
+    'к': ['', '', '.##..##.', '.##.##..', '.####...', '.##.##..', '.##..##.'],
+    'л': ['', '', '...#####', '..##..##', '..##..##', '.##...##', '##....##'],
+    'м': ['', '', '.##...##', '.###.###', '.##.#.##', '.##...##', '.##...##'],
+    'н': ['', '', '.##...##', '.##...##', '.#######', '.##...##', '.##...##'],
+    'п': ['', '', '.#######', '.##...##', '.##...##', '.##...##', '.##...##'],
+    'т': ['', '', '.######.', '...##...', '...##...', '...##...', '...##...'],
+    'ф': ['', '...##...', '.######.', '##.##.##', '##.##.##', '##.##.##', '.######.', '...##...'],
+    'ц': ['', '', '.##..##.', '.##..##.', '.##..##.', '.##..##.', '.#######', '......##'],
+    'ч': ['', '', '.##...##', '.##...##', '..######', '......##', '......##'],
+    'ш': ['', '', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########'],
+    'щ': ['', '', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########', '......##'],
+    'ъ': ['', '', '###.....', '.##.....', '.#####..', '.##..##.', '.#####..'],
+    'ы': ['', '', '##....##', '##....##', '#####.##', '##..####', '#####.##'],
+    'ь': ['', '', '.##.....', '.##.....', '.######.', '.##...##', '.######.'],
+    'э': ['', '', '.######.', '......##', '..######', '......##', '.######.'],
+    'ю': ['', '', '##..###.', '##.##.##', '#####.##', '##.##.##', '##..###.'],
+    'я': ['', '', '..######', '.##...##', '..######', '...##.##', '.##...##'],
+    'Є': ['.######.', '##....##', '##......', '######..', '##......', '##....##', '.######.'],
+    'є': ['', '', '.######.', '##......', '#####...', '##......', '.######.'],
+    'Ґ': ['......##', '.#######', '.##.....', '.##.....', '.##.....', '.##.....', '.##.....'],
+    'ґ': ['', '......##', '.#######', '.##.....', '.##.....', '.##.....', '.##.....'],
+    '№': ['#...#...', '##..#...', '#.#.#.##', '#..##.##', '#...#...', '#...#.##'],
+    'ˇ': ['', '', '', '.##..##.', '...##...'],
+}
+
+# The same letters for the 6 x 10 small font: capitals in rows 1..7, small letters in rows 3..7.
+CYRILLIC6 = {
+    'Б': ['', '#####.', '#.....', '#.....', '####..', '#...#.', '#...#.', '####..'],
+    'Г': ['', '#####.', '#.....', '#.....', '#.....', '#.....', '#.....', '#.....'],
+    'Д': ['', '..##..', '.#.#..', '.#.#..', '.#.#..', '#..#..', '#..#..', '#####.', '#...#.'],
+    'Ж': ['', '#.#.#.', '#.#.#.', '.###..', '..#...', '.###..', '#.#.#.', '#.#.#.'],
+    'З': ['', '.###..', '#...#.', '....#.', '..##..', '....#.', '#...#.', '.###..'],
+    'И': ['', '#...#.', '#...#.', '#..##.', '#.#.#.', '##..#.', '#...#.', '#...#.'],
+    'Л': ['', '..###.', '.#..#.', '.#..#.', '.#..#.', '.#..#.', '.#..#.', '#...#.'],
+    'П': ['', '#####.', '#...#.', '#...#.', '#...#.', '#...#.', '#...#.', '#...#.'],
+    'У': ['', '#...#.', '#...#.', '#...#.', '.####.', '....#.', '#...#.', '.###..'],
+    'Ф': ['', '..#...', '.###..', '#.#.#.', '#.#.#.', '#.#.#.', '.###..', '..#...'],
+    'Ц': ['', '#..#..', '#..#..', '#..#..', '#..#..', '#..#..', '#..#..', '#####.', '....#.'],
+    'Ч': ['', '#...#.', '#...#.', '#...#.', '.####.', '....#.', '....#.', '....#.'],
+    'Ш': ['', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '#####.'],
+    'Щ': ['', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '######', '.....#'],
+    'Ъ': ['', '##....', '.#....', '.#....', '.###..', '.#..#.', '.#..#.', '.###..'],
+    'Ы': ['', '#...#.', '#...#.', '#...#.', '##..#.', '#.#.#.', '#.#.#.', '##..#.'],
+    'Ь': ['', '#.....', '#.....', '#.....', '####..', '#...#.', '#...#.', '####..'],
+    'Э': ['', '.###..', '#...#.', '....#.', '..###.', '....#.', '#...#.', '.###..'],
+    'Ю': ['', '#..#..', '#.#.#.', '#.#.#.', '###.#.', '#.#.#.', '#.#.#.', '#..#..'],
+    'Я': ['', '.####.', '#...#.', '#...#.', '.####.', '..#.#.', '.#..#.', '#...#.'],
+    'б': ['', '.####.', '#.....', '####..', '#...#.', '#...#.', '#...#.', '.###..'],
+    'в': ['', '', '', '####..', '#...#.', '####..', '#...#.', '####..'],
+    'г': ['', '', '', '#####.', '#.....', '#.....', '#.....', '#.....'],
+    'д': ['', '', '', '..##..', '.#.#..', '.#.#..', '#..#..', '#####.', '#...#.'],
+    'ж': ['', '', '', '#.#.#.', '.###..', '..#...', '.###..', '#.#.#.'],
+    'з': ['', '', '', '.###..', '....#.', '..##..', '....#.', '.###..'],
+    'и': ['', '', '', '#...#.', '#..##.', '#.#.#.', '##..#.', '#...#.'],
+    'к': ['', '', '', '#...#.', '#..#..', '###...', '#..#..', '#...#.'],
+    'л': ['', '', '', '..###.', '.#..#.', '.#..#.', '.#..#.', '#...#.'],
+    'м': ['', '', '', '#...#.', '##.##.', '#.#.#.', '#...#.', '#...#.'],
+    'н': ['', '', '', '#...#.', '#...#.', '#####.', '#...#.', '#...#.'],
+    'п': ['', '', '', '#####.', '#...#.', '#...#.', '#...#.', '#...#.'],
+    'т': ['', '', '', '#####.', '..#...', '..#...', '..#...', '..#...'],
+    'ф': ['', '', '..#...', '.###..', '#.#.#.', '#.#.#.', '#.#.#.', '.###..', '..#...'],
+    'ц': ['', '', '', '#..#..', '#..#..', '#..#..', '#..#..', '#####.', '....#.'],
+    'ч': ['', '', '', '#...#.', '#...#.', '.####.', '....#.', '....#.'],
+    'ш': ['', '', '', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '#####.'],
+    'щ': ['', '', '', '#.#.#.', '#.#.#.', '#.#.#.', '#.#.#.', '######', '.....#'],
+    'ъ': ['', '', '', '##....', '.#....', '.###..', '.#..#.', '.###..'],
+    'ы': ['', '', '', '#...#.', '#...#.', '##..#.', '#.#.#.', '##..#.'],
+    'ь': ['', '', '', '#.....', '#.....', '####..', '#...#.', '####..'],
+    'э': ['', '', '', '.###..', '....#.', '..###.', '....#.', '.###..'],
+    'ю': ['', '', '', '#..#..', '#.#.#.', '###.#.', '#.#.#.', '#..#..'],
+    'я': ['', '', '', '.####.', '#...#.', '.####.', '..#.#.', '#...#.'],
+}
+
+# The ten letters the 1250 variant keeps in extra slots, in slot order.
+EXTRA_LETTERS = [0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F]
+
+
+def rows_of(art, width, height):
+    out = blank(width, height)
+    paste(out, parse(art), 0)
+    return out
+
+
+def char_of(code, page):
+    try:
+        return bytes([code]).decode('cp%d' % page)
+    except UnicodeDecodeError:
+        return None
+
+
+def stroke(cell, pixels):
+    for x, y in pixels:
+        cell[y][x] = 1
+    return cell
+
+
+class Glyphs:
+    """The 1252 sets as made, looked up by character."""
+
+    def __init__(self, resource_dir):
+        self.f8 = font_cells(resource_dir, '100_font8.bmp', 8)
+        self.small = font_cells(resource_dir, '102_font_small.bmp', 6)
+        self.tall8 = font_cells(resource_dir, '119_font8_high.bmp', 8)
+
+    def base8(self, char):
+        """8 x 8 normal glyph of a letter, or None."""
+        char = TWINS.get(char, char)
+        if char in CYRILLIC8:
+            return rows_of(CYRILLIC8[char], 8, 8)
+        if len(char) == 1 and 33 <= ord(char) < 127:
+            return [row[:] for row in self.f8[ord(char) - 33]]
+        return None
+
+    def base6(self, char):
+        """6 x 10 small glyph of a letter, or None."""
+        char = TWINS.get(char, char)
+        if char in CYRILLIC6:
+            return rows_of(CYRILLIC6[char], 6, 10)
+        if len(char) == 1 and 33 <= ord(char) < 127:
+            return [row[:] for row in self.small[ord(char) - 33]]
+        return None
+
+    def latin1_tall(self, char):
+        code = char.encode('cp1252', errors='replace')[0]
+        if char != '?' and code != ord('?') and code >= 161:
+            return [row[:] for row in self.tall8[code - 161]]
+        return None
+
+    def latin1_small(self, char):
+        code = char.encode('cp1252', errors='replace')[0]
+        if char != '?' and code != ord('?') and (code == 191 or code >= 192):
+            return [row[:] for row in self.small[code - 97 if code >= 192 else 94]]
+        return None
+
+
+def decompose(char):
+    parts = unicodedata.decomposition(char).split()
+    if len(parts) == 2 and not parts[0].startswith('<'):
+        return chr(int(parts[0], 16)), int(parts[1], 16)
+    if len(parts) == 3 and parts[0] == '<compat>' and parts[1] == '0020':
+        return ' ', int(parts[2], 16)  # a spacing mark
+    return None, None
+
+
+# Letters whose caron is written as an apostrophe beside them: (x, first row) in the cell.
+APOSTROPHE8 = {'t': (6, 1), 'l': (6, 1), 'L': (5, 1)}
+APOSTROPHE6 = {'d': (5, 1), 't': (4, 1), 'l': (3, 1), 'L': (2, 1)}
+
+
+def tall8_glyph(g, char):
+    """8 x 9 cell: the normal 8 x 8 box in rows 1..8, row 0 for the marks of capitals."""
+    if char is None:
+        return blank(8, 9)
+    kept = g.latin1_tall(char)
+    if kept:
+        return kept
+    cell = blank(8, 9)
+    base, mark = decompose(char)
+    if base == ' ':
+        if mark in MARKS8:
+            paste(cell, parse(MARKS8[mark]), 3)
+        elif mark in BELOW8:
+            paste(cell, parse([BELOW8[mark]]), 5)
+        return cell
+    glyph = g.base8(base) if base else None
+    if glyph is not None:
+        if mark in BELOW8:
+            paste(cell, glyph, 1)
+            paste(cell, parse([BELOW8[mark]]), 8)
+        elif mark == 0x30C and base in APOSTROPHE8:
+            paste(cell, glyph, 1)
+            x, y = APOSTROPHE8[base]
+            stroke(cell, [(x, y), (x, y + 1)])
+        elif base.isupper():
+            paste(cell, drop_one_row(glyph[:7]), 2)
+            paste(cell, parse(MARKS8[mark]), 0)
+        else:
+            if base in 'ij':
+                glyph = [[0] * 8, [0] * 8] + glyph[2:]
+            paste(cell, glyph, 1)
+            paste(cell, parse(MARKS8[mark]), 0)
+        return cell
+    own = {'Ł': ('L', [(0, 5), (3, 3), (4, 3)]), 'ł': ('l', [(1, 4), (5, 3)]),
+           'Đ': ('D', [(0, 4), (1, 4), (2, 4), (3, 4)]), 'đ': ('d', [(4, 2), (5, 2)])}
+    if char in own:
+        letter, pixels = own[char]
+        paste(cell, g.base8(letter), 1)
+        return stroke(cell, pixels)
+    glyph = g.base8(char)
+    if glyph is not None:
+        paste(cell, glyph, 1)
+        return cell
+    missing.add(char)
+    return cell
+
+
+def small_glyph(g, char):
+    """6 x 10 cell: capitals in rows 1..7, small letters in rows 3..7."""
+    if char is None:
+        return blank(6, 10)
+    kept = g.latin1_small(char)
+    if kept:
+        return kept
+    cell = blank(6, 10)
+    base, mark = decompose(char)
+    glyph = g.base6(base) if base and base != ' ' else None
+    if glyph is not None:
+        if mark in BELOW6:
+            paste(cell, glyph, 0)
+            paste(cell, parse(BELOW6[mark]), 8)
+        elif mark == 0x30C and base in APOSTROPHE6:
+            paste(cell, glyph, 0)
+            x, y = APOSTROPHE6[base]
+            stroke(cell, [(x, y), (x, y + 1)])
+        elif base.isupper():
+            paste(cell, drop_one_row(glyph[1:8]), 2)
+            paste(cell, parse(MARKS6[mark]), 0)
+        else:
+            if base in 'ij':
+                glyph = [[0] * 6] * 3 + glyph[3:]
+            paste(cell, glyph, 0)
+            paste(cell, parse(MARKS6[mark]), 1)
+        return cell
+    own = {'Đ': ('D', [(0, 4)]), 'đ': ('d', [(3, 2), (5, 2)])}
+    if char in own:
+        letter, pixels = own[char]
+        paste(cell, g.base6(letter), 0)
+        return stroke(cell, pixels)
+    glyph = g.base6(char) if char != ' ' else None
+    if glyph is not None:
+        return glyph
+    missing.add(char)
+    return cell
+
+
+missing = set()
+
+
+def variant(g, page):
+    """The three fonts of one code page: (id, name, cells, cell width, preview scale)."""
+    tall = [tall8_glyph(g, char_of(code, page)) for code in range(161, 256)]
+    small = list(g.small[:94]) + [small_glyph(g, char_of(code, page)) for code in [191] + list(range(192, 256))]
+    if page == 1250:
+        extras = [char_of(code, page) for code in EXTRA_LETTERS]
+        tall += [tall8_glyph(g, c) for c in extras]
+        small = small[:158] + [small_glyph(g, c) for c in extras]
+    return [(102, 'font_small', small, 4), (119, 'font8_high', tall, 4),
+            (121, 'font16_high', [scale2x(c) for c in tall], 4)]
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        sys.exit(__doc__)
+    g = Glyphs(argv[1])
+    for page in (1250, 1251):
+        for number, name, cells, scale in variant(g, page):
+            pixels = strip(cells)
+            file = '%d_%s.cp%d' % (number, name, page)
+            write_bmp(os.path.join(argv[1], file + '.bmp'), pixels, BLACK_WHITE, 1)
+            if len(argv) == 3:
+                write_png(os.path.join(argv[2], file + '.png'), pixels, BLACK_WHITE, scale)
+    if missing:
+        print('no glyph: ' + ' '.join(sorted(missing)), file=sys.stderr)
+
+
+if __name__ == '__main__':
+    main(sys.argv)
