@@ -3,8 +3,6 @@
 // Stubs: each does nothing until its routine is built (see the header).
 
 void ShowTeleporterScreen() {}
-void ShowScoreboard() {}
-void DrawScoreboardView(int view) {}
 void UpdateTeleporterState() {}
 void DrawTeleporter() {}
 void ShowPartFoundPopup() {}

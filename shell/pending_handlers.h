@@ -8,10 +8,6 @@
 // The teleporter's clue screen, drawn over a screen that ResetScreen has just prepared.
 void ShowTeleporterScreen();
 
-// The scoreboard's frame, and one of its five views (screen type 8..12).
-void ShowScoreboard();
-void DrawScoreboardView(int view);
-
 // The teleporter state recomputed after the board's cell size, its picture beside the board, and
 // its part-found box shown again.
 void UpdateTeleporterState();

@@ -6,6 +6,7 @@
 #include "render/buttons.h"
 #include "shell/pending_handlers.h"
 #include "shell/prompt.h"
+#include "shell/scoreboard.h"
 
 ScreenType screen = ScreenTitle;
 

@@ -23,6 +23,7 @@
 #include "shell/pending_handlers.h"
 #include "shell/prompt.h"
 #include "shell/replay_panel.h"
+#include "shell/scoreboard.h"
 #include "shell/screens.h"
 
 namespace {
