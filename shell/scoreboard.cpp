@@ -12,7 +12,6 @@
 #include "render/main_view.h"
 #include "render/palette.h"
 #include "render/primitives.h"
-#include "render/render_hooks.h"
 #include "render/view_areas.h"
 #include "shell/level_select.h"
 #include "shell/screens.h"

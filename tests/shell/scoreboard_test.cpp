@@ -48,7 +48,7 @@ constexpr uint32_t kAskLoop = 0x504F4F4C;
 constexpr uint32_t kAskFault = 0x544C4146;
 
 std::string folder;
-std::string buildFolder;  // golden pictures are found from here
+std::string buildFolder;  // where the tests started, left again before the folder goes
 
 int AnswerBox(const char*, const char*, MsgBoxKind)
 {
@@ -445,10 +445,8 @@ TEST_F(ScoreboardTest, GoldenPicturesOfTheFiveViews)
             LayoutWindow(640 * s, 480 * s);  // the screen's own redraw
             ASSERT_EQ(screen, view);
             Picture board = CropBackBuffer(0, 0, boardArea.right, boardArea.bottom);
-            fs::current_path(buildFolder);
             EXPECT_TRUE(MatchesGolden(board.get(), std::string("scoreboard_") + names[view - 8] +
                                                        "_scale" + std::to_string(s)));
-            fs::current_path(folder);
         }
     }
     SetClientSize(640, 480);

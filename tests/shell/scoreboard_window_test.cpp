@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/level_state.h"
-#include "platform/canvas/canvas.h"
-#include "platform/window/testing/test_driver.h"
 #include "render/buttons.h"
 #include "render/palette.h"
 #include "render/view_areas.h"
@@ -22,26 +20,11 @@ namespace {
 using xsession::Report;
 using xsession::Tell;
 
-// What the X server shows in a client rectangle, reduced to a hash; 0 when it cannot be read.
-long long ScreenHash(const CvRect& area)
-{
-    int x, y;
-    xsession::ClientToScreen(area.left, area.top, &x, &y);
-    const int w = area.right - area.left, h = area.bottom - area.top;
-    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-    if (w <= 0 || h <= 0 || !TestGrabScreen(x, y, w, h, pixels.data())) return 0;
-    uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (uint32_t pixel : pixels) {
-        hash ^= pixel;
-        hash *= 1099511628211ull;
-    }
-    return (long long)hash;
-}
-
 // The panel's buttons and the status box, which the scoreboard leaves alone.
-CvRect PanelAndStatus()
+long long PanelAndStatusHash()
 {
-    return {boardArea.right, 0, windowArea.right, windowArea.bottom};
+    return (long long)xsession::ClientRectHash(boardArea.right, 0, windowArea.right,
+                                               windowArea.bottom);
 }
 
 bool OnScoreboard()
@@ -60,13 +43,13 @@ void SwitchEveryViewAndEscape()
     xsession::Drag(0, 0, "R");
     Tell("moves_before", moveCount);
     const long long board = (long long)xsession::BoardAreaHash();
-    const long long sides = ScreenHash(PanelAndStatus());
+    const long long sides = PanelAndStatusHash();
     Tell("side_hash_ok", sides != 0);
 
     OpenScoreboard();
     Tell("opened_on", screen);
     std::set<long long> views = {(long long)xsession::BoardAreaHash()};
-    Tell("sides_kept", ScreenHash(PanelAndStatus()) == sides);
+    Tell("sides_kept", PanelAndStatusHash() == sides);
     Tell("tab_face", xsession::ButtonFaceOnScreen(BtnScoreMoves, PalDarkBlue));
     Tell("panel_face", xsession::ButtonFaceOnScreen(BtnScoreboard, PalYellow));
     int switched = 0;
