@@ -13,6 +13,7 @@
 #include "shell/level_select.h"
 #include "shell/prompt.h"
 #include "shell/replay_panel.h"
+#include "shell/scoreboard.h"
 #include "shell/screens.h"
 #include "shell/setup_dialog.h"
 #include "shell/teleporter.h"
@@ -47,7 +48,7 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     UndoLastMove,  // 9
     EnterReplay,         // 10
     ReplayBestSolution,  // 11
-    nullptr,  // 12 scoreboard: with its screen
+    ShowScoreboard,   // 12
     ShowSetupDialog,  // 13
     OpenHelpScreen,   // 14
     ShowInfoScreen,   // 15
@@ -76,8 +77,12 @@ constexpr ButtonAction buttonActions[buttonCount] = {
     SubReplayCounter1,       // 38
     AddReplayCounter1000,    // 39
     SubReplayCounter1000,    // 40
-    // 41..46 scoreboard tabs: with the scoreboard
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    ShowScoreboardMoves,        // 41
+    ShowScoreboardRecords,      // 42
+    ShowScoreboardAbsDiff,      // 43
+    ShowScoreboardPercentDiff,  // 44
+    ShowScoreboardOverview,     // 45
+    QuitScoreboard,             // 46
     PressAllSolvedButton,  // 47
     nullptr,              // 48 the milestone box never fires
     CloseMilestoneMessage,  // 49

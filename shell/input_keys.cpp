@@ -16,6 +16,7 @@
 #include "shell/input_press.h"
 #include "shell/replay_panel.h"
 #include "shell/saved_board_prompts.h"
+#include "shell/scoreboard.h"
 #include "shell/screens.h"
 
 uint8_t magicDisplayMode;
@@ -154,7 +155,11 @@ void EscapeFromScreen()
     case ScreenTeleporter:
     case ScreenLevelGrid:
     case ScreenLevelGridSecond: ReturnToBoard(); break;
-    // The scoreboard views close through their own screen, once built.
+    case ScreenFirstScoreboard:
+    case ScreenFirstScoreboard + 1:
+    case ScreenFirstScoreboard + 2:
+    case ScreenFirstScoreboard + 3:
+    case ScreenLastScoreboard: QuitScoreboard(); break;
     default:
         if (screen < 0) CloseHelpScreen();
         break;

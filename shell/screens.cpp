@@ -4,9 +4,9 @@
 #include "shell/info_screen.h"
 #include "shell/level_overview.h"
 #include "render/buttons.h"
-#include "shell/pending_handlers.h"
 #include "shell/prompt.h"
 #include "shell/teleporter.h"
+#include "shell/scoreboard.h"
 
 ScreenType screen = ScreenTitle;
 

@@ -20,9 +20,9 @@
 #include "render/view_areas.h"
 #include "shell/drag.h"
 #include "shell/layout.h"
-#include "shell/pending_handlers.h"
 #include "shell/prompt.h"
 #include "shell/replay_panel.h"
+#include "shell/scoreboard.h"
 #include "shell/screens.h"
 #include "shell/teleporter.h"
 

@@ -58,7 +58,7 @@ void VisitStatusAndScoreboard(const StatusTexts& s, const ScoreboardTexts& b, Vi
         visit(text, context);
     VisitAll(b.ratingNames, visit, context);
     for (const char* text : {b.yourRating, b.totalScore, b.perfectScore, b.scoreDifference,
-                             b.difference, b.totalScoreDiff, b.moveCount, b.oneMove, b.notSolved})
+                             b.difference, b.differenceUnknown, b.totalScoreDiff, b.moveCount, b.oneMove, b.notSolved})
         visit(text, context);
 }
 

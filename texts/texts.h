@@ -118,6 +118,7 @@ struct ScoreboardTexts {
     const char* perfectScore;     // %i
     const char* scoreDifference;  // %6i
     const char* difference;       // %7.3f and a percent sign
+    const char* differenceUnknown; // in place of `difference` when the perfect score is 0
     const char* totalScoreDiff;   // %i total, %i difference to the perfect score
     const char* moveCount;        // %i moves
     const char* oneMove;
@@ -232,3 +233,12 @@ inline constexpr const char* invalidPiecesRemovedText = "Invalid tolms removed";
 inline constexpr const char* tooManyPiecesText = "Too many tolms!";
 inline constexpr const char* teleporterOnText = "ON";
 inline constexpr const char* teleporterOffText = "OFF";
+// The scoreboard's numbers: the level number, moves and steps, moves and their difference to the
+// record, a difference in per cent, and what stands for a per cent of a record of 0 moves and for
+// an unsolved level in the overview.
+inline constexpr const char* scoreboardLevelFormat = "%2i";
+inline constexpr const char* scoreboardMovesStepsFormat = "%i / %i";
+inline constexpr const char* scoreboardOverviewFormat = "%i (%+i)";
+inline constexpr const char* scoreboardPercentFormat = "%.2f %%";
+inline constexpr const char* scoreboardNoPercentText = "--.-- %";
+inline constexpr const char* scoreboardOverviewUnsolvedText = " -";

@@ -380,6 +380,7 @@ const Edition editionDanish = {
         .perfectScore = "PERFEKT SCORE: %i",
         .scoreDifference = "SCOREFORSKEL: %6i",
         .difference = "FORSKEL: %7.3f%%",
+        .differenceUnknown = "FORSKEL:     ---",
         .totalScoreDiff = "SAMLET SCORE: %i (%i)",
         .moveCount = "%i tr\xE6k",
         .oneMove = "1 tr\xE6k",

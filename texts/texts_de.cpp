@@ -381,6 +381,7 @@ const Edition editionGerman = {
         .perfectScore = "PERFEKTE PUNKTZAHL: %i",
         .scoreDifference = "PUNKTEDIFFERENZ: %6i",
         .difference = "DIFFERENZ: %7.3f%%",
+        .differenceUnknown = "DIFFERENZ:     ---",
         .totalScoreDiff = "GESAMTPUNKTE: %i (%i)",
         .moveCount = "%i Z\xFCge",
         .oneMove = "1 Zug",

@@ -378,6 +378,7 @@ const Edition editionEnglish = {
         .perfectScore = "PERFECT SCORE: %i",
         .scoreDifference = "SCORE DIFFERENCE: %6i",
         .difference = "DIFFERENCE: %7.3f%%",
+        .differenceUnknown = "DIFFERENCE:     ---",
         .totalScoreDiff = "TOTAL SCORE: %i (%i)",
         .moveCount = "%i moves",
         .oneMove = "1 move",

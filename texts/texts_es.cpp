@@ -380,6 +380,7 @@ const Edition editionSpanish = {
         .perfectScore = "PUNTUACI\xD3N PERFECTA: %i",
         .scoreDifference = "DIFERENCIA DE PUNTOS: %6i",
         .difference = "DIFERENCIA: %7.3f%%",
+        .differenceUnknown = "DIFERENCIA:     ---",
         .totalScoreDiff = "PUNTUACI\xD3N: %i (%i)",
         .moveCount = "%i movim.",
         .oneMove = "1 movim.",

@@ -380,6 +380,7 @@ const Edition editionFrench = {
         .perfectScore = "SCORE PARFAIT : %i",
         .scoreDifference = "\xC9" "CART DE SCORE : %6i",
         .difference = "\xC9" "CART : %7.3f%%",
+        .differenceUnknown = "\xC9" "CART :     ---",
         .totalScoreDiff = "SCORE TOTAL : %i (%i)",
         .moveCount = "%i coups",
         .oneMove = "1 coup",

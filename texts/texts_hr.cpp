@@ -380,6 +380,7 @@ const Edition editionCroatian = {
         .perfectScore = "SAVR\x8A" "ENI REZULTAT: %i",
         .scoreDifference = "RAZLIKA BODOVA: %6i",
         .difference = "RAZLIKA: %7.3f%%",
+        .differenceUnknown = "RAZLIKA:     ---",
         .totalScoreDiff = "UKUPNO: %i (%i)",
         .moveCount = "%i poteza",
         .oneMove = "1 potez",

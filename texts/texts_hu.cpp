@@ -380,6 +380,7 @@ const Edition editionHungarian = {
         .perfectScore = "T\xD6K\xC9LETES PONTSZ\xC1M: %i",
         .scoreDifference = "PONTK\xDCL\xD6NBS\xC9G: %6i",
         .difference = "ELT\xC9R\xC9S: %7.3f%%",
+        .differenceUnknown = "ELT\xC9R\xC9S:     ---",
         .totalScoreDiff = "\xD6SSZPONTSZ\xC1M: %i (%i)",
         .moveCount = "%i l\xE9p\xE9s",
         .oneMove = "1 l\xE9p\xE9s",

@@ -380,6 +380,7 @@ const Edition editionPortuguese = {
         .perfectScore = "PONTUA\xC7\xC3O PERFEITA: %i",
         .scoreDifference = "DIFEREN\xC7" "A DE PONTOS: %6i",
         .difference = "DIFEREN\xC7" "A: %7.3f%%",
+        .differenceUnknown = "DIFEREN\xC7" "A:     ---",
         .totalScoreDiff = "PONTUA\xC7\xC3O: %i (%i)",
         .moveCount = "%i lances",
         .oneMove = "1 lance",

@@ -380,6 +380,7 @@ const Edition editionSwedish = {
         .perfectScore = "PERFEKT PO\xC4NG: %i",
         .scoreDifference = "PO\xC4NGSKILLNAD: %6i",
         .difference = "SKILLNAD: %7.3f%%",
+        .differenceUnknown = "SKILLNAD:     ---",
         .totalScoreDiff = "TOTALPO\xC4NG: %i (%i)",
         .moveCount = "%i drag",
         .oneMove = "1 drag",

@@ -31,6 +31,13 @@ uint32_t LibGetExport(const LibModule* module, const char* name);
 bool LibCall(const LibModule* module, uint32_t address, const uint32_t* args, int argCount,
              uint32_t* result);
 
+// LibCall with one argument: the address of a copy of the `size` bytes at `block` (1 to
+// kLibMaxCallBlock) in memory that plug-in code can see. The copy is dropped after the call, so
+// whatever the plug-in writes there never reaches the caller's memory.
+bool LibCallWithBlock(const LibModule* module, uint32_t address, const void* block, uint32_t size,
+                      uint32_t* result);
+constexpr uint32_t kLibMaxCallBlock = 64u << 10;
+
 // True when the whole range [address, address + size) lies inside the image of one loaded library.
 // The program's readability test of plug-in pointers.
 bool LibIsReadable(uint32_t address, uint32_t size);
