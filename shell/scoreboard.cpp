@@ -35,8 +35,14 @@ void ShowTabs(int state)
 void DrawHeading(int s)
 {
     SetCellGeometry(kHeadingCell * s);
-    const int x = (kHeadingAreaWidth - kHeadingCell * scoreboardPicture.columns) / 2;
-    DrawBlockLetterPicture(scoreboardPicture, x * s, kHeadingY * s, cellSize, bevelWidth, innerSize);
+    const EditionHeadings& headings = CurrentEditionHeadings();
+    const int x = (kHeadingAreaWidth - kHeadingCell * headings.scoreboard->columns) / 2;
+    DrawBlockLetterPicture(*headings.scoreboard, x * s, kHeadingY * s, cellSize, bevelWidth,
+                           innerSize);
+    for (const HeadingAccent& accent : headings.scoreboardAccents)
+        if (accent.picture)
+            DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, cellSize,
+                                   bevelWidth, innerSize);
 }
 
 void DrawLevelList(int s)
