@@ -1,4 +1,5 @@
 #include "texts/texts.h"
+#include "tests/texts/edition_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,6 @@ std::string Conversions(const char* format)
             letters += *p;
     }
     return letters;
-}
-
-std::vector<const char*> AllTexts(const Edition& e)
-{
-    std::vector<const char*> texts;
-    VisitEditionTexts(e, [](const char* text, void* context) {
-        static_cast<std::vector<const char*>*>(context)->push_back(text);
-    }, &texts);
-    return texts;
 }
 
 // Printable bytes of code page 1252 and the line end; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned.

@@ -1,4 +1,5 @@
 #include "texts/texts.h"
+#include "tests/texts/edition_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,6 @@ std::string Conversions(const char* format)
 int Lines(const char* text)
 {
     return 1 + int(std::count(text, text + std::strlen(text), '\n'));
-}
-
-std::vector<const char*> AllTexts(const Edition& e)
-{
-    std::vector<const char*> texts;
-    VisitEditionTexts(e, [](const char* text, void* context) {
-        static_cast<std::vector<const char*>*>(context)->push_back(text);
-    }, &texts);
-    return texts;
 }
 
 // What the layout tables fix for one edition: lengths of three texts, the line counts of the
