@@ -1,6 +1,6 @@
 // Golden pictures of every edition's own screens at scale 1, with the sample game: the title
-// screen, the main view of its level and the all-levels-solved screen. The scoreboard and the
-// help page MAIN MENU I join them once those screens are drawn by the program.
+// screen, the main view of its level, the all-levels-solved screen and the help page MAIN MENU I.
+// The scoreboard joins them once that screen is drawn by the program.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "render/block_letters.h"
 #include "render/palette.h"
 #include "render/buttons.h"
+#include "shell/help_screen.h"
 #include "shell/layout.h"
 #include "shell/screens.h"
 #include "shell/upward_tables.h"
@@ -54,6 +55,31 @@ TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
 
         ShowAllSolvedScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_all_solved"));
+    }
+    edition = &editionEnglish;
+    LoadFontBitmaps();
+    InitButtonTable();
+    gameData = nullptr;
+    screen = ScreenTitle;
+}
+
+// The first built-in help page, whose bars, captions and leaders follow each edition's row table.
+TEST(EditionScreens, HelpPageMainMenuOneAtScaleOne)
+{
+    gameData = const_cast<GameData*>(LoadSampleGame());
+    ASSERT_NE(gameData, nullptr);
+    for (int i = 0; i < editionProgramCount; ++i) {
+        const std::string code = editionPrograms[i].code;
+        SCOPED_TRACE(code);
+        StartEdition(editionPrograms[i].edition);
+        ASSERT_TRUE(StartSampleLevel());
+        screen = ScreenMain;
+        RedrawCurrentScreen();
+        OpenHelpScreen();
+        screen = -(gameData->helpPageCount + 1);
+        RedrawCurrentScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_help_main_menu1"));
+        CloseHelpScreen();
     }
     edition = &editionEnglish;
     LoadFontBitmaps();
