@@ -72,7 +72,7 @@ enum SetupSlot : int {
     SlotFirstCheckBox = SlotFirstRow + 12,
 };
 constexpr int kRows = 6, kListRows = 3, kCheckBoxes = 6;
-constexpr int kDialogWidth = 258;
+constexpr int kDialogWidth = 258, kDialogHeight = 165;
 constexpr int kMaxDialogWidth = 306;
 constexpr int kMargin = 7;
 constexpr int kLabelGap = 4;        // from a label to its control
@@ -193,38 +193,39 @@ const char* SetupCaption(const DialogTexts& texts, int slot)
     return texts.setupLabels[setupControls[slot].id - IdFirstLabel];
 }
 
-// The entries of the list in row `row`, and how many.
-const char* const* ListEntries(const DialogTexts& texts, int row, int* count)
+struct ListNames {
+    const char* const* names;
+    int count;
+};
+
+// The entries of the list in row `row` (0..2) in `texts`.
+ListNames ListEntries(const DialogTexts& texts, int row)
 {
-    const int id = setupControls[SlotFirstRow + 2 * row + 1].id;
-    if (id == IdMasterColor) {
-        *count = int(std::size(texts.masterColorNames));
-        return texts.masterColorNames;
-    }
-    if (id == IdNormalColor) {
-        *count = int(std::size(texts.normalColorNames));
-        return texts.normalColorNames;
-    }
-    *count = int(std::size(texts.quitConfirmNames));
-    return texts.quitConfirmNames;
+    const ListNames lists[kListRows] = {
+        {texts.masterColorNames, int(std::size(texts.masterColorNames))},
+        {texts.normalColorNames, int(std::size(texts.normalColorNames))},
+        {texts.quitConfirmNames, int(std::size(texts.quitConfirmNames))},
+    };
+    return lists[row];
 }
 
-int WidestCaption(int slot, int extra, int limit)
+// The width of the label or check box in `slot` for the edition's caption.
+int SlotWidth(int slot, int extra, int limit)
 {
     return CaptionWidth(setupControls[slot].width, SetupCaption(editionEnglish.dialogs, slot),
                         SetupCaption(edition->dialogs, slot), extra, limit);
 }
 
-int WidestListEntry(int row, int limit)
+// The width of the list in row `row` for the edition's widest entry.
+int ListWidth(int row, int limit)
 {
-    int count = 0;
-    const char* const* english = ListEntries(editionEnglish.dialogs, row, &count);
-    const char* const* names = ListEntries(edition->dialogs, row, &count);
-    int width = 0;
-    for (int i = 0; i < count; ++i)
-        width = std::max(width, CaptionWidth(setupControls[SlotFirstRow + 2 * row + 1].width,
-                                             english[i], names[i], kListArrowRoom, limit));
-    return width;
+    const ListNames english = ListEntries(editionEnglish.dialogs, row);
+    const ListNames names = ListEntries(edition->dialogs, row);
+    const int width = setupControls[SlotFirstRow + 2 * row + 1].width;
+    int widest = width;
+    for (int i = 0; i < names.count && i < english.count; ++i)
+        widest = std::max(widest, CaptionWidth(width, english.names[i], names.names[i], kListArrowRoom, limit));
+    return widest;
 }
 
 }  // namespace
@@ -240,8 +241,8 @@ const DlgTemplate* SetupTemplate()
 
     int labelWidth = 0, listWidth = 0;
     for (int row = 0; row < kRows; ++row)
-        labelWidth = std::max(labelWidth, WidestCaption(SlotFirstRow + 2 * row, 0, room / 3));
-    for (int row = 0; row < kListRows; ++row) listWidth = std::max(listWidth, WidestListEntry(row, room / 4));
+        labelWidth = std::max(labelWidth, SlotWidth(SlotFirstRow + 2 * row, 0, room / 3));
+    for (int row = 0; row < kListRows; ++row) listWidth = std::max(listWidth, ListWidth(row, room / 4));
     const int fieldX = kMargin + labelWidth + kLabelGap;
     for (int row = 0; row < kRows; ++row) {
         controls[SlotFirstRow + 2 * row].width = labelWidth;
@@ -255,13 +256,13 @@ const DlgTemplate* SetupTemplate()
     for (int i = 0; i < kCheckBoxes; ++i) {
         DlgControl& box = controls[SlotFirstCheckBox + i];
         box.x = boxX;
-        box.width = WidestCaption(SlotFirstCheckBox + i, kCheckBoxRoom, kMaxDialogWidth - kMargin - boxX);
+        box.width = SlotWidth(SlotFirstCheckBox + i, kCheckBoxRoom, kMaxDialogWidth - kMargin - boxX);
         right = std::max(right, box.x + box.width);
     }
     const int width = std::min(kMaxDialogWidth, std::max(kDialogWidth, right + kMargin));
 
     DlgControl& playerLabel = controls[SlotPlayerLabel];
-    playerLabel.width = WidestCaption(SlotPlayerLabel, 0, room / 3);
+    playerLabel.width = SlotWidth(SlotPlayerLabel, 0, room / 3);
     DlgControl& players = controls[SlotPlayerList];
     players.x = playerLabel.x + playerLabel.width + kLabelGap;
     players.width = width - kMargin - players.x;
@@ -269,7 +270,7 @@ const DlgTemplate* SetupTemplate()
     // OK and Cancel move by half the widening, so they stay where the English dialog centres them.
     controls[SlotOk].x += (width - kDialogWidth) / 2;
     controls[SlotCancel].x += (width - kDialogWidth) / 2;
-    dialog = {nullptr, width, 165, "MS Sans Serif", 8, controls, int(std::size(controls))};
+    dialog = {nullptr, width, kDialogHeight, "MS Sans Serif", 8, controls, int(std::size(controls))};
     return &dialog;
 }
 
