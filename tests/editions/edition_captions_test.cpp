@@ -44,6 +44,16 @@ Ink InkOfCentredText(const char* text, int x, int y, int size, int top, int bott
     return ink;
 }
 
+// Draws as the program of `e` would, in a 640 x 480 window.
+void StartEdition(const Edition* e)
+{
+    edition = e;
+    StartDrawingForTest(640, 480);
+    LoadFontBitmaps();
+    InitButtonTable();
+    ComputeWindowLayout(640, 480);
+}
+
 int LineCount(const char* text)
 {
     return 1 + int(std::count(text, text + std::strlen(text), '\n'));
@@ -89,11 +99,7 @@ TEST(EditionCaptions, EveryButtonCaptionStaysOnItsFace)
     ASSERT_EQ(editionPrograms[0].edition, &editionEnglish);
     Overrun english[buttonCount];
     for (int e = 0; e < editionProgramCount; ++e) {
-        edition = editionPrograms[e].edition;
-        StartDrawingForTest(640, 480);
-        LoadFontBitmaps();
-        InitButtonTable();
-        ComputeWindowLayout(640, 480);
+        StartEdition(editionPrograms[e].edition);
         const int s = windowScale;
         for (int i = 0; i < buttonCount; ++i) {
             const ButtonRecord& r = buttons[i];
@@ -128,9 +134,7 @@ TEST(EditionCaptions, EveryButtonCaptionStaysOnItsFace)
             }
         }
     }
-    edition = &editionEnglish;
-    LoadFontBitmaps();
-    InitButtonTable();
+    StartEdition(&editionEnglish);
 }
 
 // Where each edition's texts of the boxes around the board must stay: the level box and the status
@@ -141,11 +145,7 @@ TEST(EditionCaptions, StatusLevelAndPromptTextsStayInTheirBoxes)
 {
     for (int e = 0; e < editionProgramCount; ++e) {
         const char* code = editionPrograms[e].code;
-        edition = editionPrograms[e].edition;
-        StartDrawingForTest(640, 480);
-        LoadFontBitmaps();
-        InitButtonTable();
-        ComputeWindowLayout(640, 480);
+        StartEdition(editionPrograms[e].edition);
         const int s = windowScale;
         char text[128], value[64];
         auto expectWithin = [&](const char* what, const char* shown, int x, int y, int size, int left,
@@ -206,9 +206,7 @@ TEST(EditionCaptions, StatusLevelAndPromptTextsStayInTheirBoxes)
                          faceLeft, faceRight, box.y + box.height - box.bevel);
         }
     }
-    edition = &editionEnglish;
-    LoadFontBitmaps();
-    InitButtonTable();
+    StartEdition(&editionEnglish);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "games/game_load.h"
@@ -36,7 +37,9 @@ void StartEdition(const Edition* e)
     playerNumber = 0;
 }
 
-TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
+// Runs `show` for every edition in turn, started as its program would be with the sample game,
+// then puts the English edition back.
+void ForEachEdition(const std::function<void(const std::string& code)>& show)
 {
     gameData = const_cast<GameData*>(LoadSampleGame());
     ASSERT_NE(gameData, nullptr);
@@ -44,6 +47,18 @@ TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
         const std::string code = editionPrograms[i].code;
         SCOPED_TRACE(code);
         StartEdition(editionPrograms[i].edition);
+        show(code);
+    }
+    edition = &editionEnglish;
+    LoadFontBitmaps();
+    InitButtonTable();
+    gameData = nullptr;
+    screen = ScreenTitle;
+}
+
+TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
+{
+    ForEachEdition([](const std::string& code) {
         screen = ScreenTitle;
         DrawTitleScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_title"));
@@ -55,23 +70,13 @@ TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
 
         ShowAllSolvedScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_all_solved"));
-    }
-    edition = &editionEnglish;
-    LoadFontBitmaps();
-    InitButtonTable();
-    gameData = nullptr;
-    screen = ScreenTitle;
+    });
 }
 
 // The first built-in help page, whose bars, captions and leaders follow each edition's row table.
 TEST(EditionScreens, HelpPageMainMenuOneAtScaleOne)
 {
-    gameData = const_cast<GameData*>(LoadSampleGame());
-    ASSERT_NE(gameData, nullptr);
-    for (int i = 0; i < editionProgramCount; ++i) {
-        const std::string code = editionPrograms[i].code;
-        SCOPED_TRACE(code);
-        StartEdition(editionPrograms[i].edition);
+    ForEachEdition([](const std::string& code) {
         ASSERT_TRUE(StartSampleLevel());
         screen = ScreenMain;
         RedrawCurrentScreen();
@@ -80,12 +85,7 @@ TEST(EditionScreens, HelpPageMainMenuOneAtScaleOne)
         RedrawCurrentScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_help_main_menu1"));
         CloseHelpScreen();
-    }
-    edition = &editionEnglish;
-    LoadFontBitmaps();
-    InitButtonTable();
-    gameData = nullptr;
-    screen = ScreenTitle;
+    });
 }
 
 // The headings of the scoreboard (cells of 10) and of the all-levels-solved screen (cells of 5)
