@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/error_box.h"
+#include "games/dialog_widths.h"
 #include "games/player.h"
 #include "games/players.h"
 #include "platform/window/message_box.h"
@@ -28,12 +29,6 @@ constexpr int kDialogWidth = 157;
 constexpr int kMaxDialogWidth = 306;
 constexpr int kMargin = 7;
 constexpr int kButtonGap = 6;
-
-// Dialog units a text of the dialog font takes, at its average of 3.5 units per character.
-int TextWidth(const char* text)
-{
-    return int(std::strlen(text)) * 7 / 2;
-}
 
 void InitNewPlayer(Dialog* dialog)
 {
@@ -85,10 +80,11 @@ const DlgTemplate* NewPlayerTemplate()
     DlgControl& ok = controls[2];
     DlgControl& label = controls[3];
     const DialogTexts& texts = edition->dialogs;
-    label.width = std::min(std::max(label.width, TextWidth(texts.newPlayerLabel)),
-                           kMaxDialogWidth - 2 * kMargin);
-    button.width = std::min(std::max(button.width, TextWidth(texts.nextNumber)),
-                            kMaxDialogWidth - 2 * kMargin - kButtonGap - ok.width);
+    const DialogTexts& english = editionEnglish.dialogs;
+    label.width = CaptionWidth(label.width, english.newPlayerLabel, texts.newPlayerLabel, 0,
+                               kMaxDialogWidth - 2 * kMargin);
+    button.width = CaptionWidth(button.width, english.nextNumber, texts.nextNumber, 0,
+                                kMaxDialogWidth - 2 * kMargin - kButtonGap - ok.width);
     ok.x = button.x + button.width + kButtonGap;
     int width = std::max({kDialogWidth, label.x + label.width + kMargin, ok.x + ok.width + kMargin});
     dialog = {nullptr, width, 58, "MS Sans Serif", 8, controls, int(std::size(controls))};

@@ -3,8 +3,9 @@
 
 #include "platform/window/dialog.h"
 
-// Template 116: the centred about text and OK.
-extern const DlgTemplate aboutTemplate;
+// Template 116 measured for the edition's about text: the centred text and OK. Valid until the
+// next call.
+const DlgTemplate* AboutTemplate();
 
 // Runs the dialog modally over the main window.
 void ShowAboutDialog();

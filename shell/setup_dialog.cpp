@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/error_box.h"
+#include "games/dialog_widths.h"
 #include "games/player_list.h"
 #include "games/settings.h"
 #include "render/back_buffer.h"
@@ -33,7 +34,9 @@ enum SetupItem : int {
 
 constexpr int kLabelCount = 13;
 
-// OK comes first: it takes the focus when the dialog opens.
+// The English measures. OK comes first: it takes the focus when the dialog opens. An edition with
+// longer captions widens the label column, the colour lists and the check boxes and moves what
+// lies right of them along (SetupTemplate).
 const DlgControl setupControls[] = {
     {IdOk, DlgDefaultButton, 73, 144, 50, 14, 0, nullptr},
     {IdCancel, DlgButton, 133, 144, 50, 14, 0, nullptr},
@@ -58,6 +61,24 @@ const DlgControl setupControls[] = {
     {1013, DlgCheckBox, 135, 82, 74, 10, 0, nullptr},
     {1014, DlgCheckBox, 135, 96, 59, 10, 0, nullptr},
 };
+
+// Positions in setupControls.
+enum SetupSlot : int {
+    SlotOk,
+    SlotCancel,
+    SlotPlayerLabel,
+    SlotPlayerList,
+    SlotFirstRow,  // then label and field in turn, six rows; the first three fields are lists
+    SlotFirstCheckBox = SlotFirstRow + 12,
+};
+constexpr int kRows = 6, kListRows = 3, kCheckBoxes = 6;
+constexpr int kDialogWidth = 258, kDialogHeight = 165;
+constexpr int kMaxDialogWidth = 306;
+constexpr int kMargin = 7;
+constexpr int kLabelGap = 4;        // from a label to its control
+constexpr int kColumnGap = 12;      // from the colour lists to the check boxes
+constexpr int kCheckBoxRoom = 13;   // the box and its gap before the caption
+constexpr int kListArrowRoom = 13;  // the arrow beside a list's entry
 
 constexpr uint8_t masterColorChoices[] = {4, 9, 13, 14};
 constexpr uint32_t normalColorChoices[] = {0x0050A0, 0x607F90, 0x007F7F};
@@ -164,12 +185,98 @@ void AcceptSetup(Dialog* dialog)
 
 }  // namespace
 
-const DlgTemplate setupTemplate{nullptr, 258, 165, "MS Sans Serif", 8, setupControls,
-                                int(std::size(setupControls))};
+namespace {
+
+// The caption of a label or check box of setupControls in `texts`.
+const char* SetupCaption(const DialogTexts& texts, int slot)
+{
+    return texts.setupLabels[setupControls[slot].id - IdFirstLabel];
+}
+
+struct ListNames {
+    const char* const* names;
+    int count;
+};
+
+// The entries of the list in row `row` (0..2) in `texts`.
+ListNames ListEntries(const DialogTexts& texts, int row)
+{
+    const ListNames lists[kListRows] = {
+        {texts.masterColorNames, int(std::size(texts.masterColorNames))},
+        {texts.normalColorNames, int(std::size(texts.normalColorNames))},
+        {texts.quitConfirmNames, int(std::size(texts.quitConfirmNames))},
+    };
+    return lists[row];
+}
+
+// The width of the label or check box in `slot` for the edition's caption.
+int SlotWidth(int slot, int extra, int limit)
+{
+    return CaptionWidth(setupControls[slot].width, SetupCaption(editionEnglish.dialogs, slot),
+                        SetupCaption(edition->dialogs, slot), extra, limit);
+}
+
+// The width of the list in row `row` for the edition's widest entry.
+int ListWidth(int row, int limit)
+{
+    const ListNames english = ListEntries(editionEnglish.dialogs, row);
+    const ListNames names = ListEntries(edition->dialogs, row);
+    const int width = setupControls[SlotFirstRow + 2 * row + 1].width;
+    int widest = width;
+    for (int i = 0; i < names.count && i < english.count; ++i)
+        widest = std::max(widest, CaptionWidth(width, english.names[i], names.names[i], kListArrowRoom, limit));
+    return widest;
+}
+
+}  // namespace
+
+const DlgTemplate* SetupTemplate()
+{
+    static DlgControl controls[std::size(setupControls)];
+    static DlgTemplate dialog;
+    std::copy(std::begin(setupControls), std::end(setupControls), controls);
+    // A third of the room for the labels and a quarter for the lists leaves the check boxes
+    // enough within the widest dialog.
+    constexpr int room = kMaxDialogWidth - 2 * kMargin;
+
+    int labelWidth = 0, listWidth = 0;
+    for (int row = 0; row < kRows; ++row)
+        labelWidth = std::max(labelWidth, SlotWidth(SlotFirstRow + 2 * row, 0, room / 3));
+    for (int row = 0; row < kListRows; ++row) listWidth = std::max(listWidth, ListWidth(row, room / 4));
+    const int fieldX = kMargin + labelWidth + kLabelGap;
+    for (int row = 0; row < kRows; ++row) {
+        controls[SlotFirstRow + 2 * row].width = labelWidth;
+        DlgControl& field = controls[SlotFirstRow + 2 * row + 1];
+        field.x = fieldX;
+        if (row < kListRows) field.width = listWidth;
+    }
+
+    const int boxX = fieldX + listWidth + kColumnGap;
+    int right = boxX;
+    for (int i = 0; i < kCheckBoxes; ++i) {
+        DlgControl& box = controls[SlotFirstCheckBox + i];
+        box.x = boxX;
+        box.width = SlotWidth(SlotFirstCheckBox + i, kCheckBoxRoom, kMaxDialogWidth - kMargin - boxX);
+        right = std::max(right, box.x + box.width);
+    }
+    const int width = std::min(kMaxDialogWidth, std::max(kDialogWidth, right + kMargin));
+
+    DlgControl& playerLabel = controls[SlotPlayerLabel];
+    playerLabel.width = SlotWidth(SlotPlayerLabel, 0, room / 3);
+    DlgControl& players = controls[SlotPlayerList];
+    players.x = playerLabel.x + playerLabel.width + kLabelGap;
+    players.width = width - kMargin - players.x;
+
+    // OK and Cancel move by half the widening, so they stay where the English dialog centres them.
+    controls[SlotOk].x += (width - kDialogWidth) / 2;
+    controls[SlotCancel].x += (width - kDialogWidth) / 2;
+    dialog = {nullptr, width, kDialogHeight, "MS Sans Serif", 8, controls, int(std::size(controls))};
+    return &dialog;
+}
 
 void ShowSetupDialog()
 {
-    DlgRun(&setupTemplate, SetupDialogProc);
+    DlgRun(SetupTemplate(), SetupDialogProc);
 }
 
 void SetupDialogProc(Dialog* dialog, DlgEvent event, int id)

@@ -4,9 +4,9 @@
 
 #include "platform/window/dialog.h"
 
-// Template 113: labels, the player, colour and quit-confirm lists, the three number fields, the
-// six switches, OK and Cancel.
-extern const DlgTemplate setupTemplate;
+// Template 113 measured for the edition's captions: labels, the player, colour and quit-confirm
+// lists, the three number fields, the six switches, OK and Cancel. Valid until the next call.
+const DlgTemplate* SetupTemplate();
 
 // SET UP (button 13): runs the dialog modally over the main window.
 void ShowSetupDialog();

@@ -275,10 +275,10 @@ const Edition editionDanish = {
         "FORTRYD TR\xC6K", "VIS AKTUEL", "VIS BEDSTE", "RESULTATER",            // 9..12
         "OPS\xC6TNING", "HJ\xC6LP", "INFO", "AFSLUT",                              // 13..16
         "", "JA", "NEJ",                                                     // 17..19 prompt
-        "forrige", "afslut\n\nhj\xE6lp", "n\xE6ste",                               // 20..22 help
+        "bagud", "afslut\n\nhj\xE6lp", "n\xE6ste",                               // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "G\xC5", "SLUT",           // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "TR\xC6K", "REKORDER", "ABS. DIFF.", "% DIFF.", "OVERSIGT", "AFSLUT",   // 41..46 scoreboard
+        "TR\xC6K", "REKORD", "ABS. DIFF.", "% DIFF.", "OVERSIGT", "LUK",   // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Tillykke!", "OK", "O", "TILLYKKE!",                                 // 48..51
     },

@@ -359,7 +359,7 @@ const Edition editionGerman = {
         .deleteSavedBoard = "GESPEICHERTES BRETT",
         .deleteBestSolution = "BESTE L\xD6SUNG",
         .forLevelFromDisk = "f\xFCr Level %i l\xF6schen?",
-        .deleteAllSavedBoards = "ALLE GESPEICHERTEN BRETTER\n\nvon %s l\xF6schen?",
+        .deleteAllSavedBoards = "ALLE GESICHERTEN BRETTER von\n\n%s l\xF6schen?",
         .noteOneFile = "(Hinweis: l\xF6scht 1 Datei)",
         .noteFiles = "(Hinweis: l\xF6scht %i Dateien)",
     },

@@ -278,7 +278,7 @@ const Edition editionSpanish = {
         "anterior", "salir\n\nayuda", "siguiente",                           // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SALIR",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "MOVIMIENTOS", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF.", "VISTA GENERAL", "SALIR",  // 41..46
+        "JUGADAS", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF", "VISTA GENERAL", "SALIR",  // 41..46
         "\x7F",                                                              // 47 the smiling face
         "Enhorabuena", "OK", "O", "ENHORABUENA",                             // 48..51
     },
@@ -358,7 +358,7 @@ const Edition editionSpanish = {
         .deleteSavedBoard = "\xBF" "Borrar el TABLERO GUARDADO",
         .deleteBestSolution = "\xBF" "Borrar la MEJOR SOLUCI\xD3N",
         .forLevelFromDisk = "del nivel %i del disco?",
-        .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS\n\nde %s del disco?",
+        .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS\n\nde %s?",
         .noteOneFile = "(Nota: 1 archivo a borrar)",
         .noteFiles = "(Nota: %i archivos a borrar)",
     },

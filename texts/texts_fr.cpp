@@ -272,7 +272,7 @@ const Edition editionFrench = {
     .buttonCaptions = {
         "<<", "<", "NIVEAU", ">", ">>",                                      // 0..4
         "RECOMMENCER", "ENREGISTRER", "CHARGER", "ANNULER PAS",              // 5..8
-        "ANNULER COUP", "REVOIR ACTUEL", "REVOIR MEILLEUR", "SCORES",        // 9..12
+        "ANNULER COUP", "REVOIR ACTUEL", "REVOIR RECORD", "SCORES",        // 9..12
         "OPTIONS", "AIDE", "INFO", "QUITTER",                                // 13..16
         "", "OUI", "NON",                                                    // 17..19 prompt
         "pr\xE9" "c.", "fin\n\naide", "suiv.",                                     // 20..22 help
@@ -358,7 +358,7 @@ const Edition editionFrench = {
         .deleteSavedBoard = "Effacer PLATEAU ENREGISTR\xC9",
         .deleteBestSolution = "Effacer MEILLEURE SOLUTION",
         .forLevelFromDisk = "du niveau %i sur le disque ?",
-        .deleteAllSavedBoards = "Effacer TOUS LES PLATEAUX de\n\n%s sur le disque ?",
+        .deleteAllSavedBoards = "Effacer TOUS LES PLATEAUX de\n\n%s du disque ?",
         .noteOneFile = "(\xC0 effacer : 1 fichier)",
         .noteFiles = "(\xC0 effacer : %i fichiers)",
     },

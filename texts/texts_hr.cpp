@@ -272,7 +272,7 @@ const Edition editionCroatian = {
     .buttonCaptions = {
         "<<", "<", "RAZINA", ">", ">>",                                      // 0..4
         "PO\xC8NI IZNOVA", "SPREMI PLO\xC8U", "U\xC8ITAJ PLO\xC8U", "VRATI KORAK",       // 5..8
-        "VRATI POTEZ", "PONOVI TRENUTNO", "PONOVI NAJBOLJE", "REZULTATI",    // 9..12
+        "VRATI POTEZ", "PONOVI TEKU\xC6" "E", "PONOVI REKORD", "REZULTATI",    // 9..12
         "POSTAVKE", "POMO\xC6", "INFO", "IZLAZ",                                // 13..16
         "", "DA", "NE",                                                      // 17..19 prompt
         "natrag", "izlaz\n\npomo\xE6", "naprijed",                              // 20..22 help

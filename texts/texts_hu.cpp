@@ -271,8 +271,8 @@ const Edition editionHungarian = {
     .deadlineDate = "%s %s %i",
     .buttonCaptions = {
         "<<", "<", "P\xC1LYA", ">", ">>",                                       // 0..4
-        "\xDAJRAKEZD\xC9S", "MENT\xC9S", "BET\xD6LT\xC9S", "MOZDULAT VISSZA",               // 5..8
-        "L\xC9P\xC9S VISSZA", "VISSZAJ\xC1TSZ\xC1S", "LEGJOBB MEGOLD.", "EREDM\xC9NYEK",   // 9..12
+        "\xDAJRAKEZD\xC9S", "MENT\xC9S", "BET\xD6LT\xC9S", "MOZD. VISSZA",               // 5..8
+        "L\xC9P\xC9S VISSZA", "VISSZAJ\xC1TSZ\xC1S", "CS\xDA" "CSMEGOLD\xC1S", "EREDM\xC9NYEK",   // 9..12
         "BE\xC1LL\xCDT\xC1SOK", "S\xDAG\xD3", "INF\xD3", "KIL\xC9P",                              // 13..16
         "", "IGEN", "NEM",                                                   // 17..19 prompt
         "el\xF5z\xF5", "s\xFAg\xF3\n\nbez\xE1r", "k\xF6vetkez\xF5",                               // 20..22 help
@@ -358,7 +358,7 @@ const Edition editionHungarian = {
         .deleteSavedBoard = "T\xF6rl\xF6" "d a MENTETT T\xC1" "BL\xC1T",
         .deleteBestSolution = "T\xF6rl\xF6" "d a LEGJOBB MEGOLD\xC1ST",
         .forLevelFromDisk = "(%i. p\xE1lya) a lemezr\xF5l?",
-        .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES T\xC1" "BL\xC1T\n\n(%s) a lemezr\xF5l?",
+        .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES T\xC1" "BL\xC1T\n\n(%s)?",
         .noteOneFile = "(T\xF6rlend\xF5: 1 f\xE1jl)",
         .noteFiles = "(T\xF6rlend\xF5: %i f\xE1jl)",
     },

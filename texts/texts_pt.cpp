@@ -278,7 +278,7 @@ const Edition editionPortuguese = {
         "anterior", "sair\n\najuda", "pr\xF3ximo",                              // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SAIR",           // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "LANCES", "RECORDES", "DIF. ABS", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
+        "LANCES", "RECORDE", "DIF. ABS", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Parab\xE9ns!", "OK", "O", "PARAB\xC9NS!",                                 // 48..51
     },
@@ -358,7 +358,7 @@ const Edition editionPortuguese = {
         .deleteSavedBoard = "Apagar o TABULEIRO SALVO",
         .deleteBestSolution = "Apagar a MELHOR SOLU\xC7\xC3O",
         .forLevelFromDisk = "do n\xEDvel %i do disco?",
-        .deleteAllSavedBoards = "Apagar TODOS OS TABULEIROS\n\nde %s do disco?",
+        .deleteAllSavedBoards = "Apagar TODOS OS TABULEIROS\n\nde %s?",
         .noteOneFile = "(Nota: 1 arquivo a apagar)",
         .noteFiles = "(Nota: %i arquivos a apagar)",
     },

@@ -358,7 +358,7 @@ const Edition editionSwedish = {
         .deleteSavedBoard = "Radera SPARAT BR\xC4" "DE",
         .deleteBestSolution = "Radera B\xC4STA L\xD6SNING",
         .forLevelFromDisk = "f\xF6r bana %i fr\xE5n disken?",
-        .deleteAllSavedBoards = "Radera ALLA SPARADE BR\xC4" "DEN\n\nf\xF6r %s fr\xE5n disken?",
+        .deleteAllSavedBoards = "Radera ALLA SPARADE BR\xC4" "DEN\n\nf\xF6r %s?",
         .noteOneFile = "(Obs: 1 fil raderas)",
         .noteFiles = "(Obs: %i filer raderas)",
     },

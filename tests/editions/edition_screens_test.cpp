@@ -1,9 +1,10 @@
 // Golden pictures of every edition's own screens at scale 1, with the sample game: the title
-// screen, the main view of its level and the all-levels-solved screen. The scoreboard and the
-// help page MAIN MENU I join them once those screens are drawn by the program.
+// screen, the main view of its level, the all-levels-solved screen and the help page MAIN MENU I.
+// The scoreboard joins them once that screen is drawn by the program.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "games/game_load.h"
@@ -13,6 +14,7 @@
 #include "render/block_letters.h"
 #include "render/palette.h"
 #include "render/buttons.h"
+#include "shell/help_screen.h"
 #include "shell/layout.h"
 #include "shell/screens.h"
 #include "shell/upward_tables.h"
@@ -35,7 +37,9 @@ void StartEdition(const Edition* e)
     playerNumber = 0;
 }
 
-TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
+// Runs `show` for every edition in turn, started as its program would be with the sample game,
+// then puts the English edition back.
+void ForEachEdition(const std::function<void(const std::string& code)>& show)
 {
     gameData = const_cast<GameData*>(LoadSampleGame());
     ASSERT_NE(gameData, nullptr);
@@ -43,6 +47,18 @@ TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
         const std::string code = editionPrograms[i].code;
         SCOPED_TRACE(code);
         StartEdition(editionPrograms[i].edition);
+        show(code);
+    }
+    edition = &editionEnglish;
+    LoadFontBitmaps();
+    InitButtonTable();
+    gameData = nullptr;
+    screen = ScreenTitle;
+}
+
+TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
+{
+    ForEachEdition([](const std::string& code) {
         screen = ScreenTitle;
         DrawTitleScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_title"));
@@ -54,12 +70,22 @@ TEST(EditionScreens, TitleMainViewAndAllLevelsSolvedAtScaleOne)
 
         ShowAllSolvedScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_all_solved"));
-    }
-    edition = &editionEnglish;
-    LoadFontBitmaps();
-    InitButtonTable();
-    gameData = nullptr;
-    screen = ScreenTitle;
+    });
+}
+
+// The first built-in help page, whose bars, captions and leaders follow each edition's row table.
+TEST(EditionScreens, HelpPageMainMenuOneAtScaleOne)
+{
+    ForEachEdition([](const std::string& code) {
+        ASSERT_TRUE(StartSampleLevel());
+        screen = ScreenMain;
+        RedrawCurrentScreen();
+        OpenHelpScreen();
+        screen = -(gameData->helpPageCount + 1);
+        RedrawCurrentScreen();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_help_main_menu1"));
+        CloseHelpScreen();
+    });
 }
 
 // The headings of the scoreboard (cells of 10) and of the all-levels-solved screen (cells of 5)

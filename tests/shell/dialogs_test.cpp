@@ -22,6 +22,7 @@
 #include "shell/about_dialog.h"
 #include "shell/menu_commands.h"
 #include "shell/setup_dialog.h"
+#include "texts/texts.h"
 #include "input_fixture.h"
 
 // The Setup and About dialogs driven as a user would, and every dialog's captions measured
@@ -262,35 +263,96 @@ TEST_F(DialogsTest, TheWindowMenuOpensNoDialogWhileTheEngineWaits)
     EXPECT_EQ(shown, 1) << "once the wait is over";
 }
 
-// Each caption of every dialog fits its control in the face that stands in for the templates' font.
+// The English edition keeps the templates' own measures.
+TEST_F(DialogsTest, TheEnglishSetupAndAboutKeepTheirTemplates)
+{
+    struct Case {
+        const DlgTemplate* dialogTemplate;
+        int width, height;
+        int id, x, y, controlWidth, controlHeight;
+    } cases[] = {
+        {SetupTemplate(), 258, 165, IdOk, 73, 144, 50, 14},
+        {SetupTemplate(), 258, 165, IdCancel, 133, 144, 50, 14},
+        {SetupTemplate(), 258, 165, IdPlayerList, 55, 7, 196, 98},
+        {SetupTemplate(), 258, 165, IdNormalColor, 71, 45, 52, 53},
+        {SetupTemplate(), 258, 165, IdMouseSpeed, 71, 121, 21, 12},
+        {SetupTemplate(), 258, 165, 1010, 135, 40, 90, 10},
+        {SetupTemplate(), 258, 165, 1020, 7, 123, 60, 8},
+        {AboutTemplate(), 186, 102, IdAboutText, 7, 7, 165, 73},
+        {AboutTemplate(), 186, 102, IdOk, 68, 81, 50, 14},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.dialogTemplate->width, c.width);
+        EXPECT_EQ(c.dialogTemplate->height, c.height);
+        const DlgControl* found = nullptr;
+        for (int i = 0; i < c.dialogTemplate->controlCount; ++i)
+            if (c.dialogTemplate->controls[i].id == c.id) found = &c.dialogTemplate->controls[i];
+        ASSERT_NE(found, nullptr) << c.id;
+        EXPECT_EQ(found->x, c.x) << c.id;
+        EXPECT_EQ(found->y, c.y) << c.id;
+        EXPECT_EQ(found->width, c.controlWidth) << c.id;
+        EXPECT_EQ(found->height, c.controlHeight) << c.id;
+    }
+}
+
+// No two controls share room; a drop-down list counts with its closed height.
+void ExpectNoControlsOverlap(const DlgTemplate& dialog, const std::string& name)
+{
+    auto bottom = [](const DlgControl& c) { return c.y + (c.kind == DlgDropDown ? 12 : c.height); };
+    for (int i = 0; i < dialog.controlCount; ++i) {
+        for (int j = i + 1; j < dialog.controlCount; ++j) {
+            const DlgControl &a = dialog.controls[i], &b = dialog.controls[j];
+            bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || bottom(a) <= b.y || bottom(b) <= a.y;
+            EXPECT_TRUE(apart) << name << ": controls " << a.id << " and " << b.id;
+        }
+    }
+}
+
+// Each caption of every dialog of every edition fits its control in the face that stands in for
+// the templates' font: at its full size, or at the smallest size the dialog may set it in (a
+// quarter smaller) at the least. The dialogs stay within the widest measures they may take.
 TEST_F(DialogsTest, EveryCaptionOfEveryDialogFitsItsControl)
 {
     struct Run {
         const char* name;
-        const DlgTemplate* dialogTemplate;
+        const DlgTemplate* (*dialogTemplate)();
         DlgProc proc;
+        int maxWidth, maxHeight;
     } runs[] = {
-        {"New Player", NewPlayerTemplate(), NewPlayerDialogProc},
-        {"Edit Records", &editRecordsTemplate, EditRecordsDialogProc},
-        {"Setup", &setupTemplate, SetupDialogProc},
-        {"About", &aboutTemplate, AboutDialogProc},
+        {"New Player", NewPlayerTemplate, NewPlayerDialogProc, 306, 58},
+        {"Edit Records", [] { return &editRecordsTemplate; }, EditRecordsDialogProc, 277, 237},
+        {"Setup", SetupTemplate, SetupDialogProc, 306, 165},
+        {"About", AboutTemplate, AboutDialogProc, 208, 114},
     };
-    for (const Run& run : runs) {
-        int measured = 0;
-        dialogAction = [&](Dialog* dialog) {
-            for (int i = 0; i < run.dialogTemplate->controlCount; ++i) {
-                int id = run.dialogTemplate->controls[i].id;
-                char caption[1024];
-                DlgGetItemText(dialog, id, caption, sizeof caption);
-                EXPECT_LE(DlgGetItemTextOverflow(dialog, id), 0)
-                    << run.name << " control " << id << " \"" << caption << "\"";
-                ++measured;
-            }
-            DlgEnd(dialog, 0);
-        };
-        DlgRun(run.dialogTemplate, run.proc);
-        EXPECT_EQ(measured, run.dialogTemplate->controlCount) << run.name;
+    for (int e = 0; e < editionProgramCount; ++e) {
+        const char* code = editionPrograms[e].code;
+        edition = editionPrograms[e].edition;
+        WinSetCodePage(edition->codePage);
+        for (const Run& run : runs) {
+            const DlgTemplate* dialogTemplate = run.dialogTemplate();
+            EXPECT_LE(dialogTemplate->width, run.maxWidth) << code << " " << run.name;
+            EXPECT_LE(dialogTemplate->height, run.maxHeight) << code << " " << run.name;
+            ExpectNoControlsOverlap(*dialogTemplate, std::string(code) + " " + run.name);
+            int measured = 0;
+            dialogAction = [&](Dialog* dialog) {
+                for (int i = 0; i < dialogTemplate->controlCount; ++i) {
+                    const DlgControl& control = dialogTemplate->controls[i];
+                    EXPECT_LE(control.x + control.width, dialogTemplate->width)
+                        << code << " " << run.name << " control " << control.id;
+                    char caption[1024];
+                    DlgGetItemText(dialog, control.id, caption, sizeof caption);
+                    EXPECT_LE(DlgGetItemTextOverflow(dialog, control.id), 0)
+                        << code << " " << run.name << " control " << control.id << " \"" << caption << "\"";
+                    ++measured;
+                }
+                DlgEnd(dialog, 0);
+            };
+            DlgRun(dialogTemplate, run.proc);
+            EXPECT_EQ(measured, dialogTemplate->controlCount) << code << " " << run.name;
+        }
     }
+    edition = &editionEnglish;
+    WinSetCodePage(edition->codePage);
 }
 
 }  // namespace
