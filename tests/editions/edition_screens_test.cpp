@@ -1,6 +1,6 @@
 // Golden pictures of every edition's own screens at scale 1, with the sample game: the title
-// screen, the main view of its level, the all-levels-solved screen and the help page MAIN MENU I.
-// The scoreboard joins them once that screen is drawn by the program.
+// screen, the main view of its level, the all-levels-solved screen, the scoreboard and the help
+// page MAIN MENU I.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "render/buttons.h"
 #include "shell/help_screen.h"
 #include "shell/layout.h"
+#include "shell/scoreboard.h"
 #include "shell/screens.h"
 #include "shell/upward_tables.h"
 #include "tests/render/drawing_fixture.h"
@@ -43,6 +44,7 @@ void ForEachEdition(const std::function<void(const std::string& code)>& show)
 {
     gameData = const_cast<GameData*>(LoadSampleGame());
     ASSERT_NE(gameData, nullptr);
+    levelTable = gameData->levels.get();
     for (int i = 0; i < editionProgramCount; ++i) {
         const std::string code = editionPrograms[i].code;
         SCOPED_TRACE(code);
@@ -53,6 +55,7 @@ void ForEachEdition(const std::function<void(const std::string& code)>& show)
     LoadFontBitmaps();
     InitButtonTable();
     gameData = nullptr;
+    levelTable = nullptr;
     screen = ScreenTitle;
 }
 
@@ -85,6 +88,20 @@ TEST(EditionScreens, HelpPageMainMenuOneAtScaleOne)
         RedrawCurrentScreen();
         EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_help_main_menu1"));
         CloseHelpScreen();
+    });
+}
+
+// The scoreboard's heading, tabs, title box, list and rating in the edition's words.
+TEST(EditionScreens, ScoreboardAtScaleOne)
+{
+    ForEachEdition([](const std::string& code) {
+        ASSERT_TRUE(StartSampleLevel());
+        screen = ScreenMain;
+        RedrawCurrentScreen();
+        ShowScoreboard();
+        ShowScoreboardMoves();
+        EXPECT_TRUE(MatchesGolden(backBuffer, "edition_" + code + "_scoreboard"));
+        QuitScoreboard();
     });
 }
 
