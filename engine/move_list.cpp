@@ -103,6 +103,7 @@ void RestoreSnapshot(int index)
     stepCount = SnapshotInterval * (index + 1) - 1;
     movePosition = entry.movePosition;
     levelSolved = 0;
+    IndexPieceCells();
     // A fragment flag belongs to the step that set it; a restored state has none.
     std::memset(carriedFlags, 0, sizeof carriedFlags);
 }

@@ -1,10 +1,17 @@
 // Holes swallow pieces that stand wholly on them; removal of fallen and destroyed pieces.
+#include <algorithm>
+#include <cstring>
+
 #include "engine/board.h"
 #include "engine/rules.h"
 #include "engine/sound.h"
 
 void RunHoleTest(uint8_t* removalMarks)
 {
+    // Only a piece with a cell on a hole can end up falling; the other marks the test leaves
+    // are never read.
+    if (!std::memchr(floorLayer, FloorHole, cellCount))
+        return;
     for (int cell = 0; cell < cellCount; ++cell) {
         uint8_t id = pieceLayer[cell];
         if (id == NoPiece)
@@ -23,7 +30,9 @@ int RemovePiece(uint8_t id, int mode, int fell)
         return 0;
     bool visible = IsVisibleMode(mode);
     int leftSwitch = 0;
-    for (int cell = 0; cell < cellCount; ++cell) {
+    const CellRange cells = pieceRanges[id];
+    int last = std::min(cells.last, cellCount - 1);
+    for (int cell = cells.first; cell <= last; ++cell) {
         if (pieceLayer[cell] != id)
             continue;
         TouchCell(cell, mode);
@@ -45,5 +54,6 @@ int RemovePiece(uint8_t id, int mode, int fell)
                 leftSwitch = 1;
         }
     }
+    pieceRanges[id] = EmptyCellRange;
     return leftSwitch;
 }

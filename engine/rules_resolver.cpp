@@ -47,9 +47,11 @@ static void ApplyEnteredCellRule(int cell, ResolveCall* call)
 }
 
 // One pass in index order, never restarted: what a rule changes is seen by later cells only.
+// Cells outside the mark range are unmarked; rules widen it as they mark, so its end is read
+// again on every round.
 static void RunCellPass(ResolveCall* call)
 {
-    for (int cell = 0; cell < cellCount; ++cell) {
+    for (int cell = markRange.first; cell <= markRange.last; ++cell) {
         uint8_t mark = markLayer[cell];
         if (mark == MarkUntouched)
             continue;
