@@ -68,15 +68,17 @@ void BM_MainScreen(benchmark::State& state)
 }
 BENCHMARK(BM_MainScreen)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The yardstick of the whole screen: one solid fill of the same back buffer.
+// The yardstick of the whole screen: one solid fill of the same back buffer. The colour changes
+// every time, since the canvas skips a fill of the colour it has just filled.
 void BM_PlainFill(benchmark::State& state)
 {
     if (!StartMainScreen(int(state.range(0)))) {
         state.SkipWithError("the sample game did not load");
         return;
     }
+    int round = 0;
     for (auto _ : state) {
-        CvFillRect(backBuffer, windowArea, brushes[PalBlack]);
+        CvFillRect(backBuffer, windowArea, brushes[++round % 2 ? PalBlack : PalDarkGrey]);
         benchmark::DoNotOptimize(CvPixels(backBuffer));
     }
 }
