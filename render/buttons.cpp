@@ -52,6 +52,8 @@ static void DrawBevels(const ButtonRecord& r)
     CvFillRect(backBuffer, CvRect{right - b, r.y + 1 + b, right, bottom - b}, dark);
     for (int k = 0; k < b; ++k)
         FillRow(bottom - b + k, r.x + b - k, right - 1, dark);
+    // Later drawing may rely on the colour the polygons left selected.
+    SelectPaletteColor(lowerRightColor);
 }
 
 void DrawButton(int index)
