@@ -113,16 +113,10 @@ void IndexPieceCells()
 CellRange CellsOfSet(const uint8_t* set)
 {
     CellRange all = EmptyCellRange;
-    // A set holds a few ids: whole words of clear flags are passed over at once.
-    for (int word = 0; word < PieceIdValues; word += 8) {
-        uint64_t flags;
-        std::memcpy(&flags, set + word, sizeof flags);
-        if (flags == 0)
-            continue;
-        for (int id = word; id < word + 8; ++id)
-            if (set[id] && id != NoPiece)
-                all = UniteCellRanges(all, pieceRanges[id]);
-    }
+    ForEachFlaggedId(set, 0xFF, [&all](int id) {
+        if (id != NoPiece)
+            all = UniteCellRanges(all, pieceRanges[id]);
+    });
     all.last = std::min(all.last, cellCount - 1);
     return all;
 }

@@ -3,6 +3,7 @@
 // fill them, and the small routines that address and invalidate cells.
 
 #include <cstdint>
+#include <cstring>
 
 // Element layer codes. For most codes the high four bits are the kind and the low four bits the
 // sides on which the cell joins its neighbour of the same piece.
@@ -149,6 +150,24 @@ inline void SetMark(int cell, uint8_t mark)
     markLayer[cell] = mark;
     if (mark != MarkUntouched)
         WidenCellRange(&markRange, cell);
+}
+
+// Calls visit(id) for every id, in ascending order, whose byte in the 256-byte table `flags`
+// has a bit of `bits` set; runs of eight bytes without one are passed over at once. The table may
+// change while it is walked: a byte is read when its run is reached.
+template <class Visit>
+void ForEachFlaggedId(const uint8_t* flags, uint8_t bits, Visit visit)
+{
+    const uint64_t mask = 0x0101010101010101ull * bits;
+    for (int run = 0; run < PieceIdValues; run += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + run, sizeof word);
+        if ((word & mask) == 0)
+            continue;
+        for (int id = run; id < run + 8; ++id)
+            if (flags[id] & bits)
+                visit(id);
+    }
 }
 
 // Recomputes every piece range from the piece layer; called after the layers were written whole

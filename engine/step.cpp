@@ -144,9 +144,10 @@ void ShiftMovingSet(int direction, int mode, MovingSet movingSet)
     // visit.
     CellRange cells = CellsOfSet(movingSet);
     // Every cell of the set moves, so the ranges of its ids start again from the cells entered.
-    for (int id = 0; id < PieceIdValues; ++id)
-        if (movingSet[id] && id != NoPiece)
+    ForEachFlaggedId(movingSet, 0xFF, [](int id) {
+        if (id != NoPiece)
             pieceRanges[id] = EmptyCellRange;
+    });
     if (delta < 0) {
         for (int i = cells.first; i <= cells.last; ++i)
             if (InSet(movingSet, pieceLayer[i]))
@@ -197,12 +198,10 @@ int ContinueSliding(int direction, MovingSet movingSet)
             movingSet[id] = 0;
     }
     bool any = false;
-    for (int id = 0; id < PieceIdValues; ++id) {
-        if (!movingSet[id])
-            continue;
+    ForEachFlaggedId(movingSet, 0xFF, [&](int id) {
         if (!present[id] || id == NoPiece) {
             movingSet[id] = 0;
-            continue;
+            return;
         }
         MovingSet alone = {};
         alone[id] = 1;
@@ -210,7 +209,7 @@ int ContinueSliding(int direction, MovingSet movingSet)
             movingSet[id] = 0;
         else
             any = true;
-    }
+    });
     // The pieces that slide on pushed their blocks alone; together they must still be free.
     return any && CheckAndCollectMove(direction, movingSet) ? 1 : 0;
 }
