@@ -76,6 +76,17 @@ protected:
         return others;
     }
 
+    // The client area as the server shows it, 0x00RRGGBB per pixel; empty when it cannot be read.
+    static std::vector<uint32_t> GrabClient()
+    {
+        int x = 0, y = 0;
+        WinClientToScreen(&x, &y);
+        std::vector<uint32_t> shot(size_t(kWidth) * kHeight);
+        if (!TestGrabScreen(x, y, kWidth, kHeight, shot.data()))
+            shot.clear();
+        return shot;
+    }
+
     // A paint copies the invalidated rectangles only: what the back buffer changed elsewhere stays
     // off the screen until it is invalidated too. Runs in the first test's X session.
     static void ExpectAPaintCopiesOnlyTheInvalidatedRectangles()
@@ -87,10 +98,8 @@ protected:
         WinInvalidate(&first);
         WinInvalidate(&second);
         Pump(300);
-        int x = 0, y = 0;
-        WinClientToScreen(&x, &y);
-        std::vector<uint32_t> shot(size_t(kWidth) * kHeight);
-        ASSERT_TRUE(TestGrabScreen(x, y, kWidth, kHeight, shot.data()));
+        std::vector<uint32_t> shot = GrabClient();
+        ASSERT_FALSE(shot.empty());
         auto at = [&](int px, int py) { return shot[size_t(py) * kWidth + px]; };
         EXPECT_EQ(at(10, 10), 0x808080u);
         EXPECT_EQ(at(19, 14), 0x808080u);
@@ -117,10 +126,8 @@ TEST_F(X11WindowTest, ThePaintedBackBufferIsWhatTheServerShows)
     ASSERT_STREQ(TestWindowSystemName(), "xcb");
     WinInvalidate(nullptr);
     Pump(500);
-    int x = 0, y = 0;
-    WinClientToScreen(&x, &y);
-    std::vector<uint32_t> shot(size_t(kWidth) * kHeight);
-    ASSERT_TRUE(TestGrabScreen(x, y, kWidth, kHeight, shot.data()));
+    std::vector<uint32_t> shot = GrabClient();
+    ASSERT_FALSE(shot.empty());
     auto at = [&](int px, int py) { return shot[size_t(py) * kWidth + px]; };
     EXPECT_EQ(at(0, 0), 0xFF0000u);  // read back as 0x00RRGGBB
     EXPECT_EQ(at(kWidth - 1, 0), 0x00FF00u);
