@@ -22,9 +22,11 @@ void FullFill(benchmark::State& state)
 {
     int s = int(state.range(0));
     Surfaces surfaces(640 * s, 480 * s);
-    CvBrush grey = CvSolidBrush(0x505050);
+    // Two colours in turn: the canvas skips a fill of the colour it has just filled.
+    const CvBrush greys[2] = {CvSolidBrush(0x505050), CvSolidBrush(0x606060)};
+    int round = 0;
     for (auto _ : state) {
-        CvFillRect(surfaces.target, CvRect{0, 0, 640 * s, 480 * s}, grey);
+        CvFillRect(surfaces.target, CvRect{0, 0, 640 * s, 480 * s}, greys[++round % 2]);
         benchmark::DoNotOptimize(CvPixels(surfaces.target));
     }
     state.SetItemsProcessed(state.iterations() * 640 * 480 * s * s);

@@ -1,5 +1,6 @@
-// Silent replay speed in steps per second on the sample level and on a large 48 x 48 level, and
-// the cost of a seek from the end of a 60,000-step list back to a random position.
+// Silent replay speed in steps per second on the sample level and on a large 48 x 48 level; seeks
+// anywhere in a 60,000-step list, both ways, on the main and the replay screen; GO to the last
+// move after undoing the whole list on the main screen.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -12,6 +13,7 @@
 #include "engine/level_state.h"
 #include "engine/resolver.h"
 #include "engine/step.h"
+#include "engine/upcalls.h"
 #include "platform/window/message_box.h"
 #include "tests/engine/play_levels.h"
 
@@ -158,6 +160,96 @@ void BM_SilentReplayLargeLevel(benchmark::State& state)
     BenchSilentReplay(state, LargeLevel(), 2000);
 }
 BENCHMARK(BM_SilentReplayLargeLevel)->Unit(benchmark::kMillisecond);
+
+// A 60,000-step list on each level, played once and kept; a benchmark loads it as a stored list
+// is loaded (snapshots taken) and gets the positions between its entries.
+struct LongList {
+    std::vector<uint8_t> bytes;
+    std::vector<int32_t> positions;
+};
+
+const LongList& LoadLongList(bool large)
+{
+    static LongList lists[2];
+    LongList& list = lists[large];
+    Load(large ? LargeLevel() : ParseRows(SampleLevelRows()));
+    if (list.bytes.empty()) {
+        list.positions = Play(60000, large ? 11 : 12);
+        list.bytes.assign(moveList, moveList + movePosition);
+        return list;
+    }
+    for (size_t pos = 0; pos < list.bytes.size();) {
+        uint8_t byte = list.bytes[pos];
+        if (byte <= DirDown) {
+            StepSelectedPiece(byte, SilentLoad);
+            pos = static_cast<size_t>(movePosition);
+        } else if (byte == MoveBarrierClick) {
+            RemoveBarrierAt(list.bytes[pos + 1], list.bytes[pos + 2], SilentLoad);
+            pos = static_cast<size_t>(movePosition);
+        } else {
+            selectedPiece = byte;
+            ++pos;
+        }
+    }
+    moveEnd = movePosition;
+    return list;
+}
+
+int shownScreen = ScreenMain;
+int ShownScreen() { return shownScreen; }
+
+// Seeks between random positions of the list; `back` seeks from the end to a position, else from
+// the start to a position (after an undo to the start on the main screen).
+void BenchSeek(benchmark::State& state, bool large, int screen, bool back)
+{
+    const LongList& list = LoadLongList(large);
+    upcalls.screen = ShownScreen;
+    int32_t end = movePosition;
+    std::mt19937 rng(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shownScreen = ScreenMain;
+        SeekMoveList(back ? end : 0);
+        shownScreen = screen;
+        int32_t target = list.positions[rng() % list.positions.size()];
+        state.ResumeTiming();
+        SeekMoveList(target);
+    }
+    shownScreen = ScreenMain;
+    upcalls = EngineUpcalls{};
+}
+
+void BM_Seek(benchmark::State& state)
+{
+    BenchSeek(state, state.range(0) != 0, static_cast<int>(state.range(1)), state.range(2) != 0);
+}
+// level (0 sample, 1 48 x 48), screen (0 main, 1 replay), direction (1 back from the end, 0 forward
+// from the start).
+BENCHMARK(BM_Seek)
+    ->ArgsProduct({{0, 1}, {ScreenMain, ScreenReplay}, {1, 0}})
+    ->ArgNames({"large", "screen", "back"})
+    ->Unit(benchmark::kMillisecond);
+
+// GO on the replay screen to the last move, after the main screen's undo took the list back to
+// the start.
+void BM_GoAfterUndoingEverything(benchmark::State& state)
+{
+    LoadLongList(state.range(0) != 0);
+    upcalls.screen = ShownScreen;
+    int32_t lastMove = moveCount;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shownScreen = ScreenMain;
+        SeekMoveList(0);
+        shownScreen = ScreenReplay;
+        replayCounter = lastMove;
+        state.ResumeTiming();
+        GoToSelectedMove();
+    }
+    shownScreen = ScreenMain;
+    upcalls = EngineUpcalls{};
+}
+BENCHMARK(BM_GoAfterUndoingEverything)->Arg(0)->Arg(1)->ArgName("large")->Unit(benchmark::kMillisecond);
 
 void BM_SeekBackFromTheEndOf60000Steps(benchmark::State& state)
 {

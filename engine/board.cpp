@@ -1,5 +1,6 @@
 #include "engine/board.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/error_box.h"
@@ -13,6 +14,8 @@ uint8_t* elementLayer;
 uint8_t* pieceLayer;
 uint8_t* floorLayer;
 uint8_t* markLayer;
+CellRange pieceRanges[PieceIdValues];
+CellRange markRange = EmptyCellRange;
 
 // Where the board's top-left cell lies in the client area, in design units.
 constexpr int BoardLeft = 51;
@@ -24,6 +27,9 @@ void PointLayersInto(uint8_t* block)
     pieceLayer = block + cellCount;
     floorLayer = block + 2 * cellCount;
     markLayer = block + 3 * cellCount;
+    // Another block's marks are unknown until cleared.
+    markRange = {0, cellCount - 1};
+    IndexPieceCells();
 }
 
 void SizeBoard(uint8_t width, uint8_t height)
@@ -34,6 +40,7 @@ void SizeBoard(uint8_t width, uint8_t height)
     boardBlock = static_cast<uint8_t*>(ReallocOrQuit(boardBlock, 4 * size_t{cellCount}));
     PointLayersInto(boardBlock);
     std::memset(markLayer, 0, cellCount);
+    markRange = EmptyCellRange;
 }
 
 uint8_t GetElementFamily(uint8_t code)
@@ -80,10 +87,50 @@ void InvalidateCell(int cell)
     int top = BoardTop * scale + (cell / boardWidth) * size;
     UpInvalidateRect(left, top, left + size, top + size);
     if (markLayer[cell] == MarkUntouched)
-        markLayer[cell] = MarkRedraw;
+        SetMark(cell, MarkRedraw);
 }
 
 void ClearMarkLayer()
 {
-    std::memset(markLayer, 0, cellCount);
+    int first = std::max(markRange.first, 0);
+    int last = std::min(markRange.last, cellCount - 1);
+    if (first <= last)
+        std::memset(markLayer + first, 0, static_cast<size_t>(last - first + 1));
+    markRange = EmptyCellRange;
+}
+
+void IndexPieceCells()
+{
+    for (CellRange& range : pieceRanges)
+        range = EmptyCellRange;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        uint8_t id = pieceLayer[cell];
+        if (id != NoPiece)
+            WidenCellRange(&pieceRanges[id], cell);
+    }
+}
+
+CellRange CellsOfSet(const uint8_t* set)
+{
+    CellRange all = EmptyCellRange;
+    ForEachFlaggedId(set, 0xFF, [&all](int id) {
+        if (id != NoPiece)
+            all = UniteCellRanges(all, pieceRanges[id]);
+    });
+    all.last = std::min(all.last, cellCount - 1);
+    return all;
+}
+
+int FindFirstCellOf(uint8_t id)
+{
+    if (id == NoPiece) {
+        const void* found = std::memchr(pieceLayer, id, cellCount);
+        return found ? static_cast<int>(static_cast<const uint8_t*>(found) - pieceLayer) : -1;
+    }
+    const CellRange& range = pieceRanges[id];
+    int last = std::min(range.last, cellCount - 1);
+    for (int cell = range.first; cell <= last; ++cell)
+        if (pieceLayer[cell] == id)
+            return cell;
+    return -1;
 }

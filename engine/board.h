@@ -3,6 +3,7 @@
 // fill them, and the small routines that address and invalidate cells.
 
 #include <cstdint>
+#include <cstring>
 
 // Element layer codes. For most codes the high four bits are the kind and the low four bits the
 // sides on which the cell joins its neighbour of the same piece.
@@ -108,3 +109,73 @@ void InvalidateCell(int cell);
 
 // Sets every mark to 0.
 void ClearMarkLayer();
+
+// A run of cell indices, first to last inclusive; empty when first > last.
+struct CellRange {
+    int first;
+    int last;
+};
+constexpr CellRange EmptyCellRange = {65536, -1};
+
+// Where the cells of each piece id and the nonzero marks may lie. Both are kept wide enough to
+// hold every such cell (never too narrow, often wider), so that a step visits the part of the
+// board it moves instead of the whole board. Everything that writes a piece id or a mark goes
+// through SetPieceAt and SetMark, or re-indexes after writing whole layers.
+extern CellRange pieceRanges[PieceIdValues];
+extern CellRange markRange;
+
+inline void WidenCellRange(CellRange* range, int cell)
+{
+    if (cell < range->first)
+        range->first = cell;
+    if (cell > range->last)
+        range->last = cell;
+}
+
+// The smallest range holding both; an empty range adds nothing.
+inline CellRange UniteCellRanges(CellRange a, CellRange b)
+{
+    return {a.first < b.first ? a.first : b.first, a.last > b.last ? a.last : b.last};
+}
+
+inline void SetPieceAt(int cell, uint8_t id)
+{
+    pieceLayer[cell] = id;
+    if (id != NoPiece)
+        WidenCellRange(&pieceRanges[id], cell);
+}
+
+inline void SetMark(int cell, uint8_t mark)
+{
+    markLayer[cell] = mark;
+    if (mark != MarkUntouched)
+        WidenCellRange(&markRange, cell);
+}
+
+// Calls visit(id) for every id, in ascending order, whose byte in the 256-byte table `flags`
+// has a bit of `bits` set; runs of eight bytes without one are passed over at once. The table may
+// change while it is walked: a byte is read when its run is reached.
+template <class Visit>
+void ForEachFlaggedId(const uint8_t* flags, uint8_t bits, Visit visit)
+{
+    const uint64_t mask = 0x0101010101010101ull * bits;
+    for (int run = 0; run < PieceIdValues; run += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + run, sizeof word);
+        if ((word & mask) == 0)
+            continue;
+        for (int id = run; id < run + 8; ++id)
+            if (flags[id] & bits)
+                visit(id);
+    }
+}
+
+// Recomputes every piece range from the piece layer; called after the layers were written whole
+// (a decode, a snapshot restored).
+void IndexPieceCells();
+
+// The union of the ranges of the ids flagged in `set` (NoPiece never counts).
+CellRange CellsOfSet(const uint8_t* set);
+
+// The first cell of piece `id` in index order, or -1 when it has none.
+int FindFirstCellOf(uint8_t id);

@@ -114,6 +114,7 @@ void DecodeLevelSource(const LevelSource& source, int fullReset)
             }
         }
     }
+    IndexPieceCells();
     if (removed)
         ShowError("Invalid tolms removed");
 

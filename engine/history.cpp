@@ -59,14 +59,6 @@ static void DisableMoveButtons()
         UpSetButtonState(button, 1);
 }
 
-// Snapshots of another board size are never restored (the teleporter check borrows the board).
-static int32_t LastUsableSnapshot(int32_t count)
-{
-    while (count > 0 && (!snapshots[count - 1].layers || snapshots[count - 1].cells != cellCount))
-        --count;
-    return count;
-}
-
 // The level start, or snapshot k - 1, without drawing.
 static void RestoreStart(int32_t k)
 {
@@ -81,15 +73,9 @@ void SeekMoveList(int32_t target)
     if (IsEngineWaiting())
         return;
     target = std::clamp(target, 0, std::max(moveEnd, movePosition));
-    int32_t k = 0;
-    if (UpScreen() == ScreenMain) {
+    if (UpScreen() == ScreenMain)
         LowerSnapshotCount(target);
-        k = snapshotCount;
-    } else {
-        while (k < snapshotCount && snapshots[k].movePosition <= target)
-            ++k;
-    }
-    k = LastUsableSnapshot(k);
+    int32_t k = CountSnapshotsUpTo(target);
     RestoreStart(k);
     if (k > 0)
         UpInvalidateWindow();
@@ -251,10 +237,7 @@ void GoToSelectedMove()
 {
     if (IsEngineWaiting())
         return;
-    int32_t k = 0;
-    while (k < snapshotCount && snapshots[k].moves < replayCounter)
-        ++k;
-    RestoreStart(LastUsableSnapshot(k));
+    RestoreStart(CountSnapshotsBeforeMove(replayCounter));
     if (replayCounter != 0) {
         int32_t pos = movePosition;
         while (pos < moveEnd && !levelSolved) {

@@ -92,6 +92,32 @@ void RecountSnapshot()
         snapshotCount = k;
 }
 
+// Filled entries of this board size, taken on the list that is current.
+static bool IsUsable(const Snapshot& entry)
+{
+    return entry.layers && entry.cells == cellCount;
+}
+
+int32_t CountSnapshotsUpTo(int32_t target)
+{
+    for (int32_t k = snapshotsAllocated; k > 0; --k) {
+        const Snapshot& entry = snapshots[k - 1];
+        if (IsUsable(entry) && entry.movePosition <= target)
+            return k;
+    }
+    return 0;
+}
+
+int32_t CountSnapshotsBeforeMove(int32_t moves)
+{
+    for (int32_t k = snapshotsAllocated; k > 0; --k) {
+        const Snapshot& entry = snapshots[k - 1];
+        if (IsUsable(entry) && entry.moves < moves)
+            return k;
+    }
+    return 0;
+}
+
 void RestoreSnapshot(int index)
 {
     const Snapshot& entry = snapshots[index];
@@ -103,6 +129,7 @@ void RestoreSnapshot(int index)
     stepCount = SnapshotInterval * (index + 1) - 1;
     movePosition = entry.movePosition;
     levelSolved = 0;
+    IndexPieceCells();
     // A fragment flag belongs to the step that set it; a restored state has none.
     std::memset(carriedFlags, 0, sizeof carriedFlags);
 }

@@ -35,6 +35,13 @@ void LowerSnapshotCount(int32_t position);
 // recorded.
 void RecountSnapshot();
 
+// Entries past snapshotCount still hold states of the current list (a seek or an undo writes
+// nothing, and a write releases the entries beyond it), so a seek may restore any of them.
+// These give k, where entry k - 1 is the last usable entry taken at or before list position
+// `target`, or before move `moves` was completed; 0 when none is (start from a decode).
+int32_t CountSnapshotsUpTo(int32_t target);
+int32_t CountSnapshotsBeforeMove(int32_t moves);
+
 // Restores the board and the counters from snapshot `index` (< snapshotsAllocated) without
 // drawing: layers, move counts, moveCount, lastMovedPiece and selectedPiece, stepCount,
 // movePosition; clears levelSolved and the carried flags.

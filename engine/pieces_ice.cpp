@@ -32,7 +32,7 @@ static void LabelFragment(int start, uint8_t from, uint8_t to, bool first, uint8
     while (depth > 0) {
         int cell = stack[--depth];
         if (first && markLayer[cell] == MarkUntouched)
-            markLayer[cell] = MarkRedraw;
+            SetMark(cell, MarkRedraw);
         for (int direction = DirLeft; direction <= DirDown; ++direction) {
             int neighbor = GetNeighborCell(cell, direction);
             if (neighbor < 0 || seen[neighbor] || pieceLayer[neighbor] != from)
@@ -41,7 +41,7 @@ static void LabelFragment(int start, uint8_t from, uint8_t to, bool first, uint8
             stack[depth++] = static_cast<uint16_t>(neighbor);
         }
         if (!first)
-            pieceLayer[cell] = to;
+            SetPieceAt(cell, to);
     }
 }
 

@@ -1,4 +1,6 @@
 // Magnets, anti-magnets and ice blocks that touch a cell of their own code become one piece.
+#include <algorithm>
+
 #include "engine/board.h"
 #include "engine/pieces.h"
 #include "engine/resolver.h"
@@ -22,12 +24,16 @@ void MergePieces(uint8_t a, uint8_t b, int mode, uint8_t* movingSet)
     }
     pieceMoveCount[survivor] += pieceMoveCount[victim];
     pieceMoveCount[victim] = 0;
-    for (int cell = 0; cell < cellCount; ++cell) {
+    CellRange both = UniteCellRanges(pieceRanges[victim], pieceRanges[survivor]);
+    int last = std::min(both.last, cellCount - 1);
+    for (int cell = both.first; cell <= last; ++cell) {
         if (pieceLayer[cell] != victim && pieceLayer[cell] != survivor)
             continue;
-        pieceLayer[cell] = survivor;
+        SetPieceAt(cell, survivor);
         TouchCell(cell, mode);
     }
+    if (victim != NoPiece && victim != survivor)
+        pieceRanges[victim] = EmptyCellRange;
 }
 
 void MergeWithLikeNeighbors(int cell, int mode, MovingSet movingSet)

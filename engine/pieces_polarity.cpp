@@ -1,5 +1,7 @@
 // Polarity: magnets and anti-magnets repel, magnet squares hold their own kind, and polarity
 // switches flip the pieces they touch together with the squares under them.
+#include <algorithm>
+
 #include "engine/board.h"
 #include "engine/pieces.h"
 #include "engine/resolver.h"
@@ -41,7 +43,13 @@ static void TurnSquareUnderSwitch(int cell, uint8_t* removalMarks)
 
 static void FlipPieces(const int* flips, int mode)
 {
-    for (int cell = 0; cell < cellCount; ++cell) {
+    // Only the cells of the pieces that flip are visited.
+    CellRange cells = EmptyCellRange;
+    for (int id = 0; id < PieceIdValues; ++id)
+        if (flips[id] != 0)
+            cells = UniteCellRanges(cells, pieceRanges[id]);
+    cells.last = std::min(cells.last, cellCount - 1);
+    for (int cell = cells.first; cell <= cells.last; ++cell) {
         int count = flips[pieceLayer[cell]];
         if (count == 0)
             continue;

@@ -37,7 +37,7 @@ static BarrierWalkFrame barrierWalk[65536];
 int CheckBarrierConnected(int cell)
 {
     int depth = 0;
-    markLayer[cell] = MarkRedraw;
+    SetMark(cell, MarkRedraw);
     barrierWalk[depth++] = {static_cast<uint16_t>(cell), DirLeft};
     while (depth > 0) {
         BarrierWalkFrame& frame = barrierWalk[depth - 1];
@@ -55,7 +55,7 @@ int CheckBarrierConnected(int cell)
         if (IsBlueBarrierCell(code))
             return 0;
         if (IsLightBarrierCell(code)) {
-            markLayer[neighbor] = MarkRedraw;
+            SetMark(neighbor, MarkRedraw);
             barrierWalk[depth++] = {static_cast<uint16_t>(neighbor), DirLeft};
         }
     }
@@ -85,7 +85,7 @@ int RemoveBarrierAt(int x, int y, int mode)
     if (!CheckBarrierConnected(cell))
         return 0;
     RecordBarrierClick(x, y, mode);
-    for (int i = 0; i < cellCount; ++i) {
+    for (int i = markRange.first; i <= markRange.last; ++i) {
         if (markLayer[i] == MarkUntouched)
             continue;
         elementLayer[i] = CellEmpty;

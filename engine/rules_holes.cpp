@@ -1,19 +1,43 @@
 // Holes swallow pieces that stand wholly on them; removal of fallen and destroyed pieces.
+#include <algorithm>
+#include <cstring>
+
 #include "engine/board.h"
 #include "engine/rules.h"
 #include "engine/sound.h"
 
-void RunHoleTest(uint8_t* removalMarks)
+// The hole test over the cells of one piece, in index order: hover cells before its first other
+// cell are not looked at.
+static void TestPieceOverHoles(uint8_t id, uint8_t* removalMarks)
 {
-    for (int cell = 0; cell < cellCount; ++cell) {
-        uint8_t id = pieceLayer[cell];
-        if (id == NoPiece)
+    uint8_t& mark = removalMarks[id];
+    int last = std::min(pieceRanges[id].last, cellCount - 1);
+    for (int cell = pieceRanges[id].first; cell <= last; ++cell) {
+        if (pieceLayer[cell] != id)
             continue;
-        uint8_t& mark = removalMarks[id];
         if (mark == RemovalUnseen && !IsHoverCell(elementLayer[cell]))
             mark = RemovalFalls;
         if (mark == RemovalFalls && floorLayer[cell] != FloorHole)
             mark = RemovalStays;
+    }
+}
+
+void RunHoleTest(uint8_t* removalMarks)
+{
+    // A piece can only fall when its first cell other than a hover cell stands on a hole, so the
+    // pieces worth testing have such a cell on a hole. For the others the test would leave 0 or 2,
+    // which nothing reads.
+    uint8_t tested[PieceIdValues] = {};
+    const uint8_t* end = floorLayer + cellCount;
+    for (const uint8_t* hole = floorLayer;
+         (hole = static_cast<const uint8_t*>(std::memchr(hole, FloorHole, static_cast<size_t>(end - hole))));
+         ++hole) {
+        int cell = static_cast<int>(hole - floorLayer);
+        uint8_t id = pieceLayer[cell];
+        if (id == NoPiece || tested[id] || removalMarks[id] != RemovalUnseen || IsHoverCell(elementLayer[cell]))
+            continue;
+        tested[id] = 1;
+        TestPieceOverHoles(id, removalMarks);
     }
 }
 
@@ -23,7 +47,9 @@ int RemovePiece(uint8_t id, int mode, int fell)
         return 0;
     bool visible = IsVisibleMode(mode);
     int leftSwitch = 0;
-    for (int cell = 0; cell < cellCount; ++cell) {
+    const CellRange cells = pieceRanges[id];
+    int last = std::min(cells.last, cellCount - 1);
+    for (int cell = cells.first; cell <= last; ++cell) {
         if (pieceLayer[cell] != id)
             continue;
         TouchCell(cell, mode);
@@ -45,5 +71,6 @@ int RemovePiece(uint8_t id, int mode, int fell)
                 leftSwitch = 1;
         }
     }
+    pieceRanges[id] = EmptyCellRange;
     return leftSwitch;
 }

@@ -17,12 +17,14 @@ void ShiftHoverChainIds(int cell, int delta, MovingSet movingSet)
     int target = cell + delta;
     uint8_t id = pieceLayer[cell];
     if (id == selectedPiece) {
-        pieceLayer[target] = id;
+        SetPieceAt(target, id);
         return;
     }
     // The target was left by the block in front, whose id stays on it.
-    if (markLayer[target] > MarkRedraw && IsHoverCell(markLayer[target]))
+    if (markLayer[target] > MarkRedraw && IsHoverCell(markLayer[target])) {
+        SetPieceAt(target, pieceLayer[target]);
         return;
+    }
     // The front block of the line: it takes the id of the rearmost block, and each block's
     // move count moves one block forward.
     uint16_t frontCount = pieceMoveCount[id];
@@ -34,6 +36,6 @@ void ShiftHoverChainIds(int cell, int delta, MovingSet movingSet)
         pieceMoveCount[pieceLayer[rear]] = pieceMoveCount[behindId];
         rear = behind;
     }
-    pieceLayer[target] = pieceLayer[rear];
+    SetPieceAt(target, pieceLayer[rear]);
     pieceMoveCount[pieceLayer[rear]] = frontCount;
 }

@@ -30,12 +30,12 @@ void ApplyKeystoneRule(int cell, ResolveCall* call)
 static uint8_t GiveBlockadeItsId(int cell, int* seenOfId)
 {
     uint8_t id = GetLevelPieceId(cell);
-    pieceLayer[cell] = id;
+    SetPieceAt(cell, id);
     uint8_t levelCode = GetLevelCode(cell);
     bool splitOff = elementLayer[cell] == CellBlockade && levelCode != CellBlockade &&
                     levelCode != FloorSwitch;
     if (splitOff && id != NoPiece && seenOfId[id]++ != 0)
-        pieceLayer[cell] = AllocatePieceId(0);
+        SetPieceAt(cell, AllocatePieceId(0));
     return pieceLayer[cell];
 }
 

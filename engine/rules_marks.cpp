@@ -12,5 +12,5 @@ void TouchCell(int cell, int mode)
     if (IsVisibleMode(mode))
         InvalidateCell(cell);
     else if (markLayer[cell] == MarkUntouched)
-        markLayer[cell] = MarkRedraw;
+        SetMark(cell, MarkRedraw);
 }

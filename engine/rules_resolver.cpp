@@ -47,9 +47,11 @@ static void ApplyEnteredCellRule(int cell, ResolveCall* call)
 }
 
 // One pass in index order, never restarted: what a rule changes is seen by later cells only.
+// Cells outside the mark range are unmarked; rules widen it as they mark, so its end is read
+// again on every round.
 static void RunCellPass(ResolveCall* call)
 {
-    for (int cell = 0; cell < cellCount; ++cell) {
+    for (int cell = markRange.first; cell <= markRange.last; ++cell) {
         uint8_t mark = markLayer[cell];
         if (mark == MarkUntouched)
             continue;
@@ -65,14 +67,16 @@ static void RunCellPass(ResolveCall* call)
 
 static void RemoveMarkedPieces(ResolveCall* call)
 {
-    for (int id = 0; id < PieceIdValues; ++id) {
+    // The two marks that remove a piece, 1 and 3, are the odd ones.
+    static_assert((RemovalFalls & 1) && (RemovalDestroyed & 1) && !(RemovalStays & 1) && !(RemovalUnseen & 1));
+    ForEachFlaggedId(call->removalMarks, 1, [call](int id) {
         uint8_t mark = call->removalMarks[id];
         if (id == NoPiece || (mark != RemovalFalls && mark != RemovalDestroyed))
-            continue;
+            return;
         if (RemovePiece(static_cast<uint8_t>(id), call->mode, mark == RemovalFalls))
             call->toggle = true;
         call->changed = true;
-    }
+    });
 }
 
 void ResolveStep(int mode, MovingSet movingSet)

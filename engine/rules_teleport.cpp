@@ -62,8 +62,8 @@ static void MoveCellBy(int cell, int offset, int mode)
         return;
     int target = cell + offset;
     elementLayer[target] = elementLayer[cell];
-    pieceLayer[target] = pieceLayer[cell];
-    markLayer[target] = MarkEntered;
+    SetPieceAt(target, pieceLayer[cell]);
+    SetMark(target, MarkEntered);
     if (IsVisibleMode(mode)) {
         InvalidateCell(target);
         InvalidateCell(cell);

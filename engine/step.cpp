@@ -70,7 +70,8 @@ int CheckAndCollectMove(int direction, MovingSet movingSet)
     for (int restarts = 0; restarts <= PieceIdValues; ++restarts) {
         int count = 0;
         bool pushed = false;
-        for (int i = 0; i < cellCount && !pushed; ++i) {
+        CellRange cells = CellsOfSet(movingSet);
+        for (int i = cells.first; i <= cells.last && !pushed; ++i) {
             if (!InSet(movingSet, pieceLayer[i]))
                 continue;
             int verdict = CheckCell(i, direction, movingSet);
@@ -116,8 +117,10 @@ static void RequestEntrySound(uint8_t code, int target)
 static void MoveCell(int cell, int direction, int delta, int mode, MovingSet set)
 {
     int target = GetNeighborCell(cell, direction);
-    if (target < 0)
+    if (target < 0) {
+        WidenCellRange(&pieceRanges[pieceLayer[cell]], cell);  // it stays where it is
         return;
+    }
     uint8_t code = elementLayer[cell];
     if (IsVisibleMode(mode)) {
         InvalidateCell(target);
@@ -127,26 +130,34 @@ static void MoveCell(int cell, int direction, int delta, int mode, MovingSet set
     if (legacyMode && code == CellHoverSingle)
         ShiftHoverChainIds(cell, delta, set);
     else
-        pieceLayer[target] = pieceLayer[cell];
-    markLayer[cell] = code;
-    markLayer[target] = MarkEntered;
+        SetPieceAt(target, pieceLayer[cell]);
+    SetMark(cell, code);
+    SetMark(target, MarkEntered);
 }
 
 void ShiftMovingSet(int direction, int mode, MovingSet movingSet)
 {
     ClearMarkLayer();
     int delta = StepOffset(direction);
-    // Front cells first, so that no cell is overwritten before it has moved.
+    // Front cells first, so that no cell is overwritten before it has moved. A target always
+    // lies behind in this order, so the cells of the set before the shift are all there is to
+    // visit.
+    CellRange cells = CellsOfSet(movingSet);
+    // Every cell of the set moves, so the ranges of its ids start again from the cells entered.
+    ForEachFlaggedId(movingSet, 0xFF, [](int id) {
+        if (id != NoPiece)
+            pieceRanges[id] = EmptyCellRange;
+    });
     if (delta < 0) {
-        for (int i = 0; i < cellCount; ++i)
+        for (int i = cells.first; i <= cells.last; ++i)
             if (InSet(movingSet, pieceLayer[i]))
                 MoveCell(i, direction, delta, mode, movingSet);
     } else {
-        for (int i = cellCount - 1; i >= 0; --i)
+        for (int i = cells.last; i >= cells.first; --i)
             if (InSet(movingSet, pieceLayer[i]))
                 MoveCell(i, direction, delta, mode, movingSet);
     }
-    for (int i = 0; i < cellCount; ++i) {
+    for (int i = markRange.first; i <= markRange.last; ++i) {
         if (markLayer[i] <= MarkRedraw)
             continue;
         if (IsVisibleMode(mode))
@@ -154,7 +165,8 @@ void ShiftMovingSet(int direction, int mode, MovingSet movingSet)
         elementLayer[i] = CellEmpty;
         pieceLayer[i] = NoPiece;
     }
-    for (int i = 0; i < cellCount; ++i) {
+    // Merges mark cells as they go; the range is read again on every round.
+    for (int i = markRange.first; i <= markRange.last; ++i) {
         uint8_t code = elementLayer[i];
         if (markLayer[i] == MarkEntered &&
             (code == CellMagnet || code == CellAntiMagnet || code == CellIceBlock))
@@ -176,7 +188,8 @@ static bool KeepsSliding(uint8_t code, uint8_t floor)
 int ContinueSliding(int direction, MovingSet movingSet)
 {
     uint8_t present[PieceIdValues] = {};
-    for (int i = 0; i < cellCount; ++i) {
+    CellRange cells = CellsOfSet(movingSet);
+    for (int i = cells.first; i <= cells.last; ++i) {
         uint8_t id = pieceLayer[i];
         if (!InSet(movingSet, id))
             continue;
@@ -185,12 +198,10 @@ int ContinueSliding(int direction, MovingSet movingSet)
             movingSet[id] = 0;
     }
     bool any = false;
-    for (int id = 0; id < PieceIdValues; ++id) {
-        if (!movingSet[id])
-            continue;
+    ForEachFlaggedId(movingSet, 0xFF, [&](int id) {
         if (!present[id] || id == NoPiece) {
             movingSet[id] = 0;
-            continue;
+            return;
         }
         MovingSet alone = {};
         alone[id] = 1;
@@ -198,14 +209,14 @@ int ContinueSliding(int direction, MovingSet movingSet)
             movingSet[id] = 0;
         else
             any = true;
-    }
+    });
     // The pieces that slide on pushed their blocks alone; together they must still be free.
     return any && CheckAndCollectMove(direction, movingSet) ? 1 : 0;
 }
 
 static bool HasCellOf(uint8_t id)
 {
-    return std::memchr(pieceLayer, id, cellCount) != nullptr;
+    return FindFirstCellOf(id) >= 0;
 }
 
 static void EnableMoveButtons()
@@ -225,9 +236,9 @@ static void HandOverMove(int mode)
     if (!IsVisibleMode(mode) || !UpNumberDisplay())
         return;
     ClearMarkLayer();
-    const void* first = std::memchr(pieceLayer, lastMovedPiece, cellCount);
-    if (first)
-        InvalidateCell(static_cast<int>(static_cast<const uint8_t*>(first) - pieceLayer));
+    int first = FindFirstCellOf(lastMovedPiece);
+    if (first >= 0)
+        InvalidateCell(first);
     UpRedrawBoardArea(1);
 }
 

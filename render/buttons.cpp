@@ -4,7 +4,8 @@
 #include "render/palette.h"
 #include "render/primitives.h"
 
-static void DrawBevels(const ButtonRecord& r)
+// The bevels as the outlined polygons they are, for boxes too small for the strips below.
+static void DrawBevelPolygons(const ButtonRecord& r, int lowerRightColor)
 {
     int b = r.bevel;
     int right = r.x + r.width, bottom = r.y + r.height;
@@ -18,8 +19,41 @@ static void DrawBevels(const ButtonRecord& r)
         {right - 1, r.y + 1}, {right - 1, bottom - 1}, {r.x + 1, bottom - 1},
         {r.x + b, bottom - b}, {right - b, bottom - b}, {right - b, r.y + b},
     };
-    SelectPaletteColor(r.flags & ButtonBlackShadow ? PalBlack : PalDarkGrey);
+    SelectPaletteColor(lowerRightColor);
     CvPolygon(backBuffer, lowerRight, 6);
+}
+
+// Fills columns left..right (both included) of row y.
+static void FillRow(int y, int left, int right, const CvBrush& brush)
+{
+    CvFillRect(backBuffer, CvRect{left, y, right + 1, y + 1}, brush);
+}
+
+// The same pixels as the polygons: the light strips along the top and left and the dark ones
+// along the bottom and right, mitred at 45 degrees, as row pieces and two rectangles.
+static void DrawBevels(const ButtonRecord& r)
+{
+    int b = r.bevel;
+    int lowerRightColor = r.flags & ButtonBlackShadow ? PalBlack : PalDarkGrey;
+    if (r.width < 2 * b || r.height < 2 * b) {
+        DrawBevelPolygons(r, lowerRightColor);
+        return;
+    }
+    int right = r.x + r.width, bottom = r.y + r.height;
+    const CvBrush& light = brushes[PalLightGrey];
+    for (int k = 0; k < b; ++k)
+        FillRow(r.y + k, r.x, right - 1 - k, light);
+    CvFillRect(backBuffer, CvRect{r.x, r.y + b, r.x + b, bottom - b}, light);
+    for (int k = 0; k < b; ++k)
+        FillRow(bottom - b + k, r.x, r.x + b - 1 - k, light);
+    const CvBrush& dark = brushes[lowerRightColor];
+    for (int k = 0; k < b; ++k)
+        FillRow(r.y + 1 + k, right - 1 - k, right - 1, dark);
+    CvFillRect(backBuffer, CvRect{right - b, r.y + 1 + b, right, bottom - b}, dark);
+    for (int k = 0; k < b; ++k)
+        FillRow(bottom - b + k, r.x + b - k, right - 1, dark);
+    // Later drawing may rely on the colour the polygons left selected.
+    SelectPaletteColor(lowerRightColor);
 }
 
 void DrawButton(int index)

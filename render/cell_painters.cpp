@@ -2,6 +2,8 @@
 
 #include "render/cell_painters.h"
 
+#include <algorithm>
+
 #include "engine/board.h"
 #include "render/back_buffer.h"
 #include "render/cell_geometry.h"
@@ -25,7 +27,24 @@ void FillCellPolygon(int32_t x, int32_t y, int colorIndex, const CvPoint* corner
         points[i] = {x + corners[i].x, y + corners[i].y};
     }
     SelectPaletteColor(colorIndex);
-    CvPolygon(backBuffer, points, count < 4 ? count : 4);
+    // A bevel that runs to both ends of its side is a plain rectangle.
+    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count && i < 4; ++i) {
+        left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+    }
+    bool rectangle = count == 4;
+    for (int i = 0; i < 4 && rectangle; ++i) {
+        const CvPoint& p = points[i];
+        const CvPoint& next = points[(i + 1) % 4];
+        rectangle = (p.x == left || p.x == right) && (p.y == top || p.y == bottom) &&
+                    (p.x == next.x) != (p.y == next.y);
+    }
+    if (rectangle && left < right && top < bottom)
+        CvFillRect(backBuffer, CvRect{left, top, right + 1, bottom + 1},
+                   brushes[colorIndex >= 0 && colorIndex < paletteSize ? colorIndex : PalBlack]);
+    else
+        CvPolygon(backBuffer, points, count < 4 ? count : 4);
 }
 
 struct PieceLook {

@@ -67,14 +67,6 @@ bool BeatsStoredRecord()
     return expertMode && record.moves == moveCount && record.steps > stepCount;
 }
 
-// The first cell, row by row, that holds the piece; -1 when it is off the board.
-int FindFirstCellOf(uint8_t piece)
-{
-    for (int cell = 0; cell < cellCount; ++cell)
-        if (pieceLayer[cell] == piece) return cell;
-    return -1;
-}
-
 void CentreDragBoxOnCell(int cell, int ox, int oy)
 {
     const int m = mouseSens;

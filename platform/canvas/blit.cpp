@@ -79,6 +79,7 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
     int64_t sy = MapToSource(row - area.y, area.srcY, area.srcHeight, area.height);
     if (sy < 0 || sy >= src.height)
         return;
+    ForgetSolidFill(t);
     uint32_t* line = t->pixels.data() + size_t(row) * t->width;
     bool oneToOne = area.srcWidth == area.width;
     if (oneToOne && rop == CvRopSrcCopy && src.colour) {

@@ -22,7 +22,18 @@ struct CvSurface {
     std::vector<CvRect> clip;  // device pixels, disjoint, not yet cut to the surface
     CvPoint position{0, 0};
     CvFillMode fillMode = CvFillAlternate;
+    // The device rectangle that the last drawing filled with one pixel value, unclipped, while
+    // nothing has drawn since: a fill of the same value inside it changes nothing.
+    bool solidFillKnown = false;
+    CvRect solidFill{0, 0, 0, 0};
+    uint32_t solidFillPixel = 0;
 };
+
+// Every write of pixels other than a recorded solid fill forgets it.
+inline void ForgetSolidFill(CvSurface* s)
+{
+    s->solidFillKnown = false;
+}
 
 struct CvMono {
     int width = 0;

@@ -139,6 +139,7 @@ bool GetBrushPixel(const CvSurface* s, const CvBrush& brush, int x, int y, uint3
 
 void FillSpanPixel(CvSurface* s, int64_t y, int64_t x0, int64_t x1, uint32_t pixel)
 {
+    ForgetSolidFill(s);
     ForEachVisibleSpan(s, y, x0, x1, [s, pixel](int row, int a, int b) {
         uint32_t* line = s->pixels.data() + size_t(row) * s->width;
         std::fill(line + a, line + b, pixel);
@@ -153,6 +154,7 @@ void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& br
     }
     if (brush.kind == CvBrushNull)
         return;
+    ForgetSolidFill(s);
     ForEachVisibleSpan(s, y, x0, x1, [s, &brush](int row, int a, int b) {
         uint32_t tile[8];
         for (int i = 0; i < 8; ++i)

@@ -45,6 +45,7 @@ bool CvFloodFill(CvSurface* surface, int x, int y, uint32_t color, CvFloodKind k
             --left;
         while (IsFillable(f, right + 1, seed.y))
             ++right;
+        ForgetSolidFill(surface);
         uint32_t* line = surface->pixels.data() + size_t(seed.y) * surface->width;
         std::vector<uint8_t>& doneRow = f.done[size_t(seed.y)];
         if (doneRow.empty())

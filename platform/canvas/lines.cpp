@@ -37,8 +37,10 @@ void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1
             y = y0 + (dy > 0 ? t : -t);
             x = x0 + DivideCeil(2 * t * dx - n, 2 * n);
         }
-        if (IsVisible(s, x, y))
+        if (IsVisible(s, x, y)) {
+            ForgetSolidFill(s);
             s->pixels[size_t(y) * s->width + size_t(x)] = pixel;
+        }
     }
 }
 

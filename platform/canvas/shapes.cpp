@@ -214,13 +214,35 @@ static void NormalizeFillRect(const CvRect& rect, int64_t* l, int64_t* t, int64_
         std::swap(*t, *b), *t += 1, *b += 1;
 }
 
+// A solid fill of the whole surface or unclipped, as a screen's background: a second fill of the
+// same colour inside it before anything else is drawn (the board area over the window, a cell's
+// background over the board area) is skipped.
+static bool IsAlreadyFilled(const CvSurface* s, const CvRect& area, uint32_t pixel)
+{
+    const CvRect& known = s->solidFill;
+    return s->solidFillKnown && s->solidFillPixel == pixel && area.left >= known.left &&
+           area.top >= known.top && area.right <= known.right && area.bottom <= known.bottom;
+}
+
 static void FillDeviceRect(CvSurface* s, int64_t l, int64_t t, int64_t r, int64_t b,
                            const CvBrush& brush)
 {
     CvRect visible = GetVisibleBounds(s);
+    bool solid = brush.kind == CvBrushSolid && !s->clipped;
+    CvRect area{int(std::max<int64_t>(l, visible.left)), int(std::max<int64_t>(t, visible.top)),
+                int(std::min<int64_t>(r, visible.right)), int(std::min<int64_t>(b, visible.bottom))};
+    if (solid && (area.left >= area.right || area.top >= area.bottom))
+        return;
+    if (solid && IsAlreadyFilled(s, area, ToPixel(brush.color)))
+        return;
     for (int64_t y = std::max<int64_t>(t, visible.top); y < std::min<int64_t>(b, visible.bottom);
          ++y)
         FillSpan(s, y, l, r, brush);
+    if (solid) {
+        s->solidFillKnown = true;
+        s->solidFill = area;
+        s->solidFillPixel = ToPixel(brush.color);
+    }
 }
 
 void CvFillRect(CvSurface* surface, const CvRect& rect, const CvBrush& brush)
@@ -252,6 +274,7 @@ uint32_t CvSetPixel(CvSurface* surface, int x, int y, uint32_t color)
     int64_t dx, dy;
     if (!surface || !ToDevice(surface, x, y, &dx, &dy) || !IsVisible(surface, dx, dy))
         return CvInvalidColor;
+    ForgetSolidFill(surface);
     surface->pixels[size_t(dy) * surface->width + size_t(dx)] = ToPixel(color);
     return color & 0xFFFFFF;
 }

@@ -17,6 +17,7 @@ static bool AllocatePixels(CvSurface* s, int width, int height)
     try {
         std::vector<uint32_t> pixels(size_t(width) * size_t(height), ToPixel(0));
         s->pixels.swap(pixels);
+        ForgetSolidFill(s);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -12,7 +12,7 @@ void WinSetBackBuffer(const CvSurface* surface)
     backBuffer = surface;
 }
 
-void PaintBackBuffer(QWidget* widget, const QRect& area)
+void PaintBackBuffer(QWidget* widget, const QRegion& region)
 {
     QPainter painter(widget);
     // Read at every paint: a resize of the surface replaces its pixel array.
@@ -24,17 +24,26 @@ void PaintBackBuffer(QWidget* widget, const QRect& area)
         // Wraps the surface's pixels; QImage copies nothing and never writes to them.
         QImage image(reinterpret_cast<const uchar*>(pixels), width, height,
                      qsizetype(CvStride(backBuffer)) * 4, QImage::Format_RGB32);
-        QRect copied = area & picture;
-        if (!copied.isEmpty())
-            painter.drawImage(copied.topLeft(), image, copied);
+        for (const QRect& area : region) {
+            QRect copied = area & picture;
+            if (!copied.isEmpty())
+                painter.drawImage(copied.topLeft(), image, copied);
+        }
     }
-    QRegion uncovered = QRegion(area) - QRegion(picture);
+    QRegion uncovered = region - QRegion(picture);
     for (const QRect& r : uncovered)
         painter.fillRect(r, Qt::black);
 }
 
 void WinPaintFromBackBuffer()
 {
-    if (QWidget* widget = MainWidget(); widget && widget->isVisible())
+    QRegion region = TakeInvalidRegion();
+    QWidget* widget = MainWidget();
+    if (!widget || !widget->isVisible())
+        return;
+    // A paint that nothing invalidated (the window system asked for it) copies everything.
+    if (region.isEmpty())
         widget->repaint();
+    else
+        widget->repaint(region & widget->rect());
 }

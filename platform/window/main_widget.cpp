@@ -22,7 +22,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override { PaintBackBuffer(this, event->rect()); }
+    void paintEvent(QPaintEvent* event) override { PaintBackBuffer(this, event->region()); }
 
     void closeEvent(QCloseEvent* event) override
     {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QRegion>
 
 #include <deque>
 
@@ -11,6 +12,8 @@ constexpr size_t kQueueLimit = 4096;
 
 static std::deque<WinMessage> queue;
 static bool paintPending;
+// What the next paint copies from the back buffer: the invalidated rectangles, joined.
+static QRegion invalidRegion;
 static WinProc windowProc;
 
 void QueueMessage(const WinMessage& message)
@@ -27,6 +30,13 @@ void QueueMessage(const WinMessage& message)
 void MarkPaintPending()
 {
     paintPending = true;
+}
+
+QRegion TakeInvalidRegion()
+{
+    QRegion region = invalidRegion;
+    invalidRegion = QRegion();
+    return region;
 }
 
 void WinPostMessage(const WinMessage* message)
@@ -88,13 +98,17 @@ void WinUpdateNow()
 
 void WinInvalidate(const WinRect* rect)
 {
+    int width = 0, height = 0;
+    WinGetClientSize(&width, &height);
+    QRect client(0, 0, width, height);
     if (rect) {
-        int width = 0, height = 0;
-        WinGetClientSize(&width, &height);
         QRect area = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
         bool empty = rect->right <= rect->left || rect->bottom <= rect->top;
-        if (empty || !area.intersects(QRect(0, 0, width, height)))
+        if (empty || !area.intersects(client))
             return;
+        invalidRegion += area & client;
+    } else {
+        invalidRegion += client;
     }
     paintPending = true;
 }

@@ -23,8 +23,12 @@ void QueueMessage(const WinMessage& message);
 // Marks the window invalid without naming a rectangle: the next empty fetch yields a paint.
 void MarkPaintPending();
 
-// Copies the back buffer into a painter's device for the client area of `size`.
-void PaintBackBuffer(QWidget* widget, const QRect& area);
+// Copies the back buffer into the widget over `region` (client pixels outside the buffer black).
+void PaintBackBuffer(QWidget* widget, const QRegion& region);
+
+// The client rectangles invalidated since the last call, joined; empty when none was named (a
+// paint then copies everything). Clears them.
+QRegion TakeInvalidRegion();
 
 // Decides what becomes of a pointer move at screen point `global`: false when it is the echo of
 // one of our warps (dropped); else true with `*delivered` the position after confinement.

@@ -247,3 +247,106 @@ TEST(RandomPlay, LegacyHoverChainsKeepHistoryAndReplayInStep)
 {
     CheckRandomPlay(BuildLevel(LegacyHoverRows(), 3), 6, 1600);
 }
+
+namespace {
+
+// Every piece cell lies in its id's range and every nonzero mark in the mark range: a step only
+// looks inside them.
+::testing::AssertionResult RangesHoldTheirCells()
+{
+    for (int cell = 0; cell < cellCount; ++cell) {
+        uint8_t id = pieceLayer[cell];
+        const CellRange& range = pieceRanges[id];
+        if (id != NoPiece && (cell < range.first || cell > range.last))
+            return ::testing::AssertionFailure() << "cell " << cell << " of id " << int(id) << " lies outside "
+                                                 << range.first << ".." << range.last;
+        if (markLayer[cell] != MarkUntouched && (cell < markRange.first || cell > markRange.last))
+            return ::testing::AssertionFailure() << "mark at " << cell << " lies outside " << markRange.first
+                                                 << ".." << markRange.last;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Loads `list` as a stored list is loaded (silently, snapshots taken) and notes the board after
+// every entry: the states a replay from the level start gives.
+std::map<int32_t, PlayState> LoadAndNoteReplay(const TestLevel& level, const std::vector<uint8_t>& list)
+{
+    LoadLevel(level);
+    std::map<int32_t, PlayState> states{{0, Capture()}};
+    for (size_t pos = 0; pos < list.size() && !::testing::Test::HasFailure();) {
+        uint8_t byte = list[pos];
+        if (byte <= DirDown) {
+            EXPECT_TRUE(StepSelectedPiece(byte, SilentLoad)) << "step at " << pos;
+        } else if (byte == MoveBarrierClick) {
+            EXPECT_TRUE(RemoveBarrierAt(list[pos + 1], list[pos + 2], SilentLoad)) << "click at " << pos;
+            selectedPiece = 0;
+        } else {
+            selectedPiece = byte;
+            ++pos;
+            continue;
+        }
+        pos = static_cast<size_t>(movePosition);
+        states[movePosition] = Capture();
+        EXPECT_TRUE(RangesHoldTheirCells()) << "after the entry ending at " << pos;
+    }
+    moveEnd = movePosition;
+    return states;
+}
+
+// Seeks from random positions to random positions on both screens, undoing everything and going
+// to a move among them: each must give the board that the replay from the start gave there.
+void CheckSeeksAgainstReplay(const TestLevel& level, unsigned seed, int steps)
+{
+    upcalls.screen = [] { return screenShown; };
+    LoadLevel(level);
+    RandomPlay play(seed);
+    play.seen[0] = Capture();
+    play.Build(steps, 20 * steps);
+    std::vector<uint8_t> list = RecordedMoves();
+    std::map<int32_t, PlayState> states = LoadAndNoteReplay(level, list);
+    ASSERT_GT(snapshotCount, 1) << "the list should cross several snapshots";
+    std::vector<int32_t> positions;
+    for (const auto& [position, state] : states)
+        positions.push_back(position);
+    std::mt19937 rng(seed);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    for (int round = 0; round < 150 && !::testing::Test::HasFailure(); ++round) {
+        screenShown = pick(2) ? ScreenMain : ScreenReplay;
+        const char* what = "seek";
+        switch (pick(4)) {
+        case 0:
+            // Back to the start as the undo buttons leave it: no snapshot counted any more.
+            screenShown = ScreenMain;
+            SeekMoveList(0);
+            for (size_t undo = pick(3); undo > 0; --undo)
+                UndoLastMove();
+            what = "undoing to the start";
+            break;
+        case 1:
+            screenShown = ScreenReplay;
+            replayCounter = static_cast<int32_t>(pick(static_cast<size_t>(std::max(moveCount, 0)) + 40));
+            GoToSelectedMove();
+            what = "go to a move";
+            break;
+        default:
+            SeekMoveList(positions[pick(positions.size())]);
+            break;
+        }
+        auto it = states.find(movePosition);
+        ASSERT_NE(it, states.end()) << what << " stopped between entries at " << movePosition;
+        EXPECT_TRUE(SameState(it->second, what));
+        EXPECT_TRUE(RangesHoldTheirCells()) << what;
+        EXPECT_EQ(RecordedMoves(), std::vector<uint8_t>(list.begin(), list.begin() + movePosition));
+    }
+    screenShown = ScreenMain;
+    upcalls = EngineUpcalls{};
+}
+
+}  // namespace
+
+TEST(RandomSeeks, GiveTheBoardOfAReplayFromTheStart)
+{
+    CheckSeeksAgainstReplay(BuildLevel(PlaygroundRows()), 7, 2600);
+    CheckSeeksAgainstReplay(BuildLevel(SampleLevelRows()), 8, 2600);
+    CheckSeeksAgainstReplay(BuildLevel(LegacyHoverRows(), 3), 9, 2600);
+}

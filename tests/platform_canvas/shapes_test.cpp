@@ -21,6 +21,34 @@ TEST(FillRect, CoversLeftAndTopButNotRightAndBottom)
     EXPECT_EQ(Picture(s.get()), Rows({"......", ".###..", ".###..", "......", "......"}));
 }
 
+// A fill repeated over a fill of the same colour may be skipped, but never once anything drew
+// in between: the second fill must cover whatever each drawing left.
+TEST(FillRect, RepeatedFillCoversWhatWasDrawnInBetween)
+{
+    struct Case {
+        const char* what;
+        void (*draw)(CvSurface* s);
+    } cases[] = {
+        {"pixel", [](CvSurface* s) { CvSetPixel(s, 2, 2, kRed); }},
+        {"line", [](CvSurface* s) { CvMoveTo(s, 0, 1), CvLineTo(s, 5, 1); }},
+        {"rectangle", [](CvSurface* s) { CvRectangle(s, 1, 1, 4, 4); }},
+        {"another fill", [](CvSurface* s) { CvFillRect(s, CvRect{1, 1, 3, 3}, CvSolidBrush(kRed)); }},
+        {"blit", [](CvSurface* s) {
+             SurfacePtr red = MakeSurface(2, 2);
+             CvFillRect(red.get(), CvRect{0, 0, 2, 2}, CvSolidBrush(kRed));
+             CvBlit(s, 3, 2, 2, 2, red.get(), 0, 0, CvRopSrcCopy);
+         }},
+        {"flood fill", [](CvSurface* s) { CvFloodFill(s, 0, 0, kWhite, CvFloodSurface); }},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr s = PenAndBrush(6, 5);
+        CvFillRect(s.get(), CvRect{0, 0, 6, 5}, CvSolidBrush(kWhite));
+        c.draw(s.get());
+        CvFillRect(s.get(), CvRect{0, 0, 6, 5}, CvSolidBrush(kWhite));
+        EXPECT_EQ(Picture(s.get()), Rows({"######", "######", "######", "######", "######"})) << c.what;
+    }
+}
+
 TEST(FillRect, ReversedEdgesFillTheMirroredExtent)
 {
     // Right before left fills right + 1 .. left: the slider mark of a lone cell relies on it.

@@ -76,6 +76,46 @@ protected:
         return others;
     }
 
+    // The client area as the server shows it, 0x00RRGGBB per pixel; empty when it cannot be read.
+    static std::vector<uint32_t> GrabClient()
+    {
+        int x = 0, y = 0;
+        WinClientToScreen(&x, &y);
+        std::vector<uint32_t> shot(size_t(kWidth) * kHeight);
+        if (!TestGrabScreen(x, y, kWidth, kHeight, shot.data()))
+            shot.clear();
+        return shot;
+    }
+
+    // A paint copies the invalidated rectangles only: what the back buffer changed elsewhere stays
+    // off the screen until it is invalidated too. Runs in the first test's X session.
+    static void ExpectAPaintCopiesOnlyTheInvalidatedRectangles()
+    {
+        CvSurface* saved = CvCreateSurface(kWidth, kHeight);
+        CvBlit(saved, 0, 0, kWidth, kHeight, picture, 0, 0, CvRopSrcCopy);
+        CvFillRect(picture, CvRect{0, 0, kWidth, kHeight}, CvSolidBrush(0x808080));
+        const WinRect first{10, 10, 20, 15}, second{100, 90, 130, 100};
+        WinInvalidate(&first);
+        WinInvalidate(&second);
+        Pump(300);
+        std::vector<uint32_t> shot = GrabClient();
+        ASSERT_FALSE(shot.empty());
+        auto at = [&](int px, int py) { return shot[size_t(py) * kWidth + px]; };
+        EXPECT_EQ(at(10, 10), 0x808080u);
+        EXPECT_EQ(at(19, 14), 0x808080u);
+        EXPECT_EQ(at(100, 90), 0x808080u);
+        EXPECT_EQ(at(129, 99), 0x808080u);
+        // Joined into one box they would have covered these.
+        EXPECT_EQ(at(20, 14), 0xFF0000u);
+        EXPECT_EQ(at(60, 50), 0xFF0000u);
+        EXPECT_EQ(at(99, 95), 0xFFFF00u);
+        EXPECT_EQ(at(130, 95), 0xFFFF00u);
+        CvBlit(picture, 0, 0, kWidth, kHeight, saved, 0, 0, CvRopSrcCopy);
+        CvDestroySurface(saved);
+        WinInvalidate(nullptr);
+        Pump(300);
+    }
+
     static int display;
 };
 
@@ -86,10 +126,8 @@ TEST_F(X11WindowTest, ThePaintedBackBufferIsWhatTheServerShows)
     ASSERT_STREQ(TestWindowSystemName(), "xcb");
     WinInvalidate(nullptr);
     Pump(500);
-    int x = 0, y = 0;
-    WinClientToScreen(&x, &y);
-    std::vector<uint32_t> shot(size_t(kWidth) * kHeight);
-    ASSERT_TRUE(TestGrabScreen(x, y, kWidth, kHeight, shot.data()));
+    std::vector<uint32_t> shot = GrabClient();
+    ASSERT_FALSE(shot.empty());
     auto at = [&](int px, int py) { return shot[size_t(py) * kWidth + px]; };
     EXPECT_EQ(at(0, 0), 0xFF0000u);  // read back as 0x00RRGGBB
     EXPECT_EQ(at(kWidth - 1, 0), 0x00FF00u);
@@ -98,6 +136,7 @@ TEST_F(X11WindowTest, ThePaintedBackBufferIsWhatTheServerShows)
     EXPECT_EQ(at(kWidth / 2 - 1, kHeight / 2 - 1), 0xFF0000u);
     EXPECT_EQ(at(kWidth / 2, kHeight / 2), 0xFFFF00u);
     EXPECT_EQ(at(kWidth / 3, kHeight - 1), 0xFFFFFFu);
+    ExpectAPaintCopiesOnlyTheInvalidatedRectangles();
 }
 
 TEST_F(X11WindowTest, TheServersEchoOfAWarpIsDropped)
