@@ -69,7 +69,7 @@ struct DialogTexts {
     const char* normalColorNames[3];
     const char* quitConfirmNames[3];  // values 0, 1, 2
     const char* aboutTitle;
-    const char* aboutText;         // eight lines
+    const char* aboutText;         // eight lines in English; a translation adds its translator
     // The window manager's entries at the end of the window menu ('&' marks the mnemonic).
     const char* restoreWindow;
     const char* minimizeWindow;
