@@ -36,6 +36,27 @@ CAPITAL_A = [
     '.##..##.',
     '........',
 ]
+# The A-E ligatures in the bold letters' style; the fallback source draws them too small to read.
+CAPITAL_AE = [
+    '..######',
+    '.##.##..',
+    '.##.##..',
+    '.######.',
+    '.##.##..',
+    '.##.##..',
+    '.##.####',
+    '........',
+]
+SMALL_AE = [
+    '........',
+    '........',
+    '.###.##.',
+    '...##..#',
+    '.#######',
+    '#..##...',
+    '.##.###.',
+    '........',
+]
 # Marks above a letter: two rows each.
 ACCENTS = {
     0x300: ['..##....', '...##...'],  # grave
@@ -160,6 +181,9 @@ def tall8_glyph(src, code):
         top = 1 if code == 0xD8 else 3
         for i in range(8 - top):
             cell[top + i][7 - i * 7 // (7 - top)] = 1
+        return cell
+    if code in (0xC6, 0xE6):
+        paste(cell, parse(CAPITAL_AE if code == 0xC6 else SMALL_AE), 1)
         return cell
     if code == 0xD0:  # D with a bar
         paste(cell, src.normal8(ord('D')), 1)

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "games/game_load.h"
 #include "games/player.h"
@@ -26,10 +28,15 @@
 
 namespace {
 
+// The button table as the program starts with it, so that no picture depends on what an earlier
+// test in the same process left shown or hidden.
+const std::vector<ButtonRecord> startingButtons(buttons, buttons + buttonCount);
+
 // Shows `e` as its program would from the start: its fonts, its buttons, its player placeholder.
 void StartEdition(const Edition* e)
 {
     edition = e;
+    std::copy(startingButtons.begin(), startingButtons.end(), buttons);
     StartDrawingForTest(640, 480);
     LoadFontBitmaps();
     FillUpwardTables();
