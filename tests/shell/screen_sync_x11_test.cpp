@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
@@ -12,9 +13,12 @@
 #include "platform/canvas/canvas.h"
 #include "render/back_buffer.h"
 #include "render/buttons.h"
+#include "render/cell_geometry.h"
+#include "render/view_areas.h"
 #include "shell/button_actions.h"
 #include "shell/drag.h"
 #include "shell/screens.h"
+#include "teleporter_scores.h"
 #include "x_session.h"
 
 // The window paints only what was invalidated, so any drawing that changes the back buffer
@@ -244,6 +248,46 @@ void WalkTheSampleGame()
     xsession::Tell("steps", stepNumber);
 }
 
+constexpr int kLevel48 = 47;
+
+// The teleporter game with every level solved but the first and the last: the clue screen, the
+// part-found box of a first solve, the active teleporter beside level 48, its teleport, and then
+// the all-levels-solved screen.
+void WalkTheTeleporterGame()
+{
+    Check("ridav_main");
+    ClickButton(BtnTeleporter);
+    PumpUntil([] { return screen == ScreenTeleporter; });
+    CheckWithResize("clues");
+    xsession::ClickClient(250 * windowScale, 300 * windowScale);
+    PumpUntil([] { return screen == ScreenMain; });
+    Check("clues_left");
+
+    xsession::Drag(0, 0, "R");
+    xsession::Tell("part_found", buttons[BtnPartFound].state == Enabled);
+    CheckWithResize("part_found");
+    xsession::ClickClient(250 * windowScale, 300 * windowScale);
+    PumpUntil([] { return buttons[BtnPartFound].state != Enabled; });
+    Check("part_found_closed");
+
+    ClickButton(BtnLevelBack1);
+    PumpUntil([] { return levelIndex == kLevel48; });
+    CheckWithResize("teleporter");
+    xsession::Drag(6, 7, "R");
+    xsession::Tell("teleported", levelSolved);
+    Check("teleported");
+
+    xsession::Tell("all_solved_button", buttons[BtnAllSolved].state == Enabled);
+    ClickButton(BtnAllSolved);
+    PumpUntil([] { return screen == ScreenAllSolved; });
+    xsession::Tell("all_solved", screen == ScreenAllSolved);
+    CheckWithResize("all_solved");
+    xsession::ClickClient(250 * windowScale, 300 * windowScale);
+    PumpUntil([] { return screen == ScreenMain; });
+    Check("all_solved_left");
+    xsession::Tell("steps", stepNumber);
+}
+
 class ScreenSyncTest : public xsession::XSessionTest {
 protected:
     // Every step reported no difference; the first one that did is named with where it lies.
@@ -288,6 +332,20 @@ TEST_F(ScreenSyncTest, TheWindowShowsTheBackBufferAfterEveryStep)
     stepNumber = 0;
     Report sample = RunSession(WalkTheSampleGame);
     ExpectScreenMatchesEverywhere(sample, 6);
+
+    std::remove("quorven.dll");
+    CopyTestPlugin("teleporter_game.dll");
+    WriteFile("zovaz.ini", "[wintlm]\nquit confirm=0\nRidav AZ player=Tester\n");
+    std::vector<StoredSolution> solved;
+    for (int level = 1; level < kLevel48; ++level) solved.push_back({level, kStepRight});
+    WriteScoreFile("RZTester.tlm", solved);
+    stepNumber = 0;
+    Report ridav = RunSession(WalkTheTeleporterGame);
+    EXPECT_EQ(ridav["part_found"], "1");
+    EXPECT_EQ(ridav["teleported"], "1");
+    EXPECT_EQ(ridav["all_solved_button"], "1");
+    EXPECT_EQ(ridav["all_solved"], "1");
+    ExpectScreenMatchesEverywhere(ridav, 13);
 }
 
 }  // namespace
