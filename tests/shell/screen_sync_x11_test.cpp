@@ -7,6 +7,7 @@
 
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
+#include "games/game_list.h"
 #include "platform/window/dialog.h"
 #include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
@@ -17,6 +18,7 @@
 #include "render/view_areas.h"
 #include "shell/button_actions.h"
 #include "shell/drag.h"
+#include "shell/layout.h"
 #include "shell/screens.h"
 #include "teleporter_scores.h"
 #include "x_session.h"
@@ -116,6 +118,31 @@ void Press(int button, const char* step)
     Check(step);
 }
 
+void CheckTheTitle()
+{
+    Check("title");
+    CheckResize("title");
+}
+
+// A button held down long enough to repeat. The release comes from outside while the program
+// waits in its hold.
+void Hold(int button, const char* step)
+{
+    const ButtonRecord& b = buttons[button];
+    int x, y;
+    xsession::ClientToScreen(b.x + b.width / 2, b.y + b.height / 2, &x, &y);
+    const std::string command = "(xdotool mousemove " + std::to_string(x) + " " +
+                                std::to_string(y) + " mousedown 1 sleep 0.9 mouseup 1) &";
+    if (std::system(command.c_str()) != 0) return;
+    Pump(1300);
+    Check(step);
+}
+
+void CloseTheDialog(Dialog* dialog)
+{
+    TestClickItem(dialog, 1);
+}
+
 void WalkTheReplay(int button, const char* step)
 {
     ClickButton(button);
@@ -133,6 +160,14 @@ void WalkTheReplay(int button, const char* step)
         {BtnReplayRewind, "replay_rewind_again"},
     };
     for (const auto& p : presses) Press(p.button, p.step);
+    Hold(BtnCounterPlus1, "counter_held");
+    Hold(BtnCounterMinus1, "counter_minus_held");
+    Hold(BtnReplayFast, "fast_forward_held");
+    Press(BtnReplayRewind, "replay_rewind_after_hold");
+    Xdo("click 5");
+    Check("replay_wheel_down");
+    Xdo("click 4");
+    Check("replay_wheel_up");
     ClickButton(BtnReplayAuto);
     PumpUntil([] { return movePosition == moveEnd && !dragging; });
     Check("replay_auto");
@@ -176,6 +211,16 @@ void WalkEveryScreen()
     Key("shift+e", "expert_mode_again");
     Key("shift+j", "black_background_key");
     Key("shift+j", "black_background_key_again");
+    Key("shift+s", "sound");
+    Key("shift+s", "sound_again");
+    TestOnDialogShown(CloseTheDialog);
+    TestChooseNextMenuCommand(CommandAbout);
+    int x, y;
+    xsession::ClientToScreen(100, 300, &x, &y);
+    Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 3");
+    Pump(300);
+    Check("about_closed");
+    TestOnDialogShown(nullptr);
 
     Press(BtnSaveBoard, "save_board");
     Press(BtnResetBoard, "reset_board");
@@ -200,6 +245,8 @@ void WalkEveryScreen()
     ClickButton(BtnLevelForward1);
     Check("next_level");
     Press(BtnLevelBack1, "previous_level");
+    Press(BtnLevelForward10, "ten_levels_on");
+    Press(BtnLevelBack10, "ten_levels_back");
     Press(BtnLevel, "overview");
     CheckResize("overview");
     Xdo("click 4");
@@ -208,6 +255,9 @@ void WalkEveryScreen()
     Xdo("click 5");
     Check("overview_first_page");
     Key("Escape", "overview_escape");
+    Press(BtnLevel, "overview_again");
+    xsession::ClickClient(gridCellWidth + gridCellWidth / 2, gridCellHeight / 2);
+    Check("overview_pick_level_2");
 
     Press(BtnScoreboard, "scoreboard");
     CheckResize("scoreboard");
@@ -295,8 +345,6 @@ protected:
     {
         EXPECT_EQ(report["exit"], "0");
         EXPECT_EQ(report.count("timeout"), 0u);
-        if (std::getenv("SCREEN_SYNC_DEBUG"))
-            for (const auto& [name, value] : report) std::fprintf(stderr, "%s %s\n", name.c_str(), value.c_str());
         EXPECT_GE(std::stoi(report.count("steps") ? report["steps"] : "0"), minimumSteps)
             << "the walk stopped early";
         for (const auto& [name, value] : report) {
@@ -316,7 +364,7 @@ TEST_F(ScreenSyncTest, TheWindowShowsTheBackBufferAfterEveryStep)
     InstallButtonActions();
     CopyTestPlugin("shell_game.dll");
     WriteFile("zovaz.ini", "[wintlm]\nquit confirm=1\nSHELLTEST player=Tester\n");
-    Report shell = RunSession(WalkEveryScreen);
+    Report shell = RunSessionFromTitle(CheckTheTitle, WalkEveryScreen);
     EXPECT_EQ(shell["stale_count"], "1");
     EXPECT_EQ(shell["stale_at"], "700005");
     EXPECT_EQ(shell["mended_count"], "0");
@@ -324,7 +372,7 @@ TEST_F(ScreenSyncTest, TheWindowShowsTheBackBufferAfterEveryStep)
     for (const char* prompt : {"exit_prompt", "delete_prompt", "delete_all_prompt",
                                "clear_best_prompt"})
         EXPECT_EQ(shell[std::string("prompt_") + prompt], "1") << prompt;
-    ExpectScreenMatchesEverywhere(shell, 90);
+    ExpectScreenMatchesEverywhere(shell, 120);
 
     CopySamplePlugin();
     WriteFile("zovaz.ini", "[wintlm]\nquit confirm=0\n");

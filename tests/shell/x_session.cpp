@@ -37,6 +37,7 @@ constexpr int kSettleTimeoutMs = 3000;
 
 int displayNumber = -1;
 int reportFd = -1;
+void (*titleStep)();
 
 // What the player's input can have changed in the level.
 struct Progress {
@@ -67,6 +68,7 @@ int ReportMessageBox(const char* text, const char* caption, MsgBoxKind kind)
     if (!StartWindowSystem()) std::_Exit(3);
     StartProgram(ShowNormal);
     Pump(500);
+    if (titleStep) titleStep();
     // The window may not take clicks yet on a loaded machine: click again until the title goes.
     for (int tries = 0; tries < 10 && screen == ScreenTitle; ++tries) {
         ClickClient(320, 240);
@@ -186,6 +188,14 @@ Report XSessionTest::RunSession(void (*play)())
     if (report.count("message_box")) ADD_FAILURE() << "the program said " << report["message_box"];
     report["exit"] = WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
                                        : "signal " + std::to_string(WTERMSIG(status));
+    return report;
+}
+
+Report XSessionTest::RunSessionFromTitle(void (*onTitle)(), void (*play)())
+{
+    titleStep = onTitle;
+    Report report = RunSession(play);
+    titleStep = nullptr;
     return report;
 }
 

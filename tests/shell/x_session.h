@@ -33,6 +33,9 @@ protected:
     // is answered at once (OK, or No) and fails the test with its text.
     static Report RunSession(void (*play)());
 
+    // As RunSession, with `onTitle` run first on the title screen, before the session leaves it.
+    static Report RunSessionFromTitle(void (*onTitle)(), void (*play)());
+
     // A file of the working folder, whole; empty when it is missing.
     static std::vector<uint8_t> ReadBytes(const std::string& name);
 };
