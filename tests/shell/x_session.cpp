@@ -16,6 +16,8 @@
 #include "platform/window/messages.h"
 #include "platform/window/testing/test_driver.h"
 #include "platform/window/window.h"
+#include "platform/canvas/canvas.h"
+#include "render/back_buffer.h"
 #include "render/buttons.h"
 #include "render/cell_geometry.h"
 #include "render/palette.h"
@@ -35,6 +37,7 @@ constexpr int kSettleTimeoutMs = 3000;
 
 int displayNumber = -1;
 int reportFd = -1;
+void (*titleStep)();
 
 // What the player's input can have changed in the level.
 struct Progress {
@@ -65,6 +68,7 @@ int ReportMessageBox(const char* text, const char* caption, MsgBoxKind kind)
     if (!StartWindowSystem()) std::_Exit(3);
     StartProgram(ShowNormal);
     Pump(500);
+    if (titleStep) titleStep();
     // The window may not take clicks yet on a loaded machine: click again until the title goes.
     for (int tries = 0; tries < 10 && screen == ScreenTitle; ++tries) {
         ClickClient(320, 240);
@@ -184,6 +188,14 @@ Report XSessionTest::RunSession(void (*play)())
     if (report.count("message_box")) ADD_FAILURE() << "the program said " << report["message_box"];
     report["exit"] = WIFEXITED(status) ? std::to_string(WEXITSTATUS(status))
                                        : "signal " + std::to_string(WTERMSIG(status));
+    return report;
+}
+
+Report XSessionTest::RunSessionFromTitle(void (*onTitle)(), void (*play)())
+{
+    titleStep = onTitle;
+    Report report = RunSession(play);
+    titleStep = nullptr;
     return report;
 }
 
@@ -313,6 +325,37 @@ int ButtonFaceOnScreen(int index, int enabledColour)
 int ShowsPaletteColour(int clientX, int clientY, int index)
 {
     return ScreenPixel(clientX, clientY) == PaletteOnScreen(index);
+}
+
+int ClientDifferences(int* firstX, int* firstY)
+{
+    *firstX = *firstY = -1;
+    // Idle: nothing left to handle, and the last paint has had time to reach the server.
+    Pump(60);
+    WinUpdateNow();
+    Pump(40);
+    int width = 0, height = 0;
+    WinGetClientSize(&width, &height);
+    if (width <= 0 || height <= 0) return -1;
+    if (!backBuffer || CvWidth(backBuffer) != width || CvHeight(backBuffer) != height) {
+        *firstX = *firstY = 0;
+        return width * height;
+    }
+    int x, y;
+    ClientToScreen(0, 0, &x, &y);
+    std::vector<uint32_t> shown(size_t(width) * size_t(height));
+    if (!TestGrabScreen(x, y, width, height, shown.data())) return -1;
+    const uint32_t* held = CvPixels(backBuffer);
+    const int stride = CvStride(backBuffer);
+    int count = 0;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            if (((shown[size_t(row) * size_t(width) + size_t(col)] ^ held[row * stride + col]) &
+                 0xFFFFFF) == 0)
+                continue;
+            if (count++ == 0) *firstX = col, *firstY = row;
+        }
+    return count;
 }
 
 void Tell(const char* name, long long value)

@@ -33,6 +33,9 @@ protected:
     // is answered at once (OK, or No) and fails the test with its text.
     static Report RunSession(void (*play)());
 
+    // As RunSession, with `onTitle` run first on the title screen, before the session leaves it.
+    static Report RunSessionFromTitle(void (*onTitle)(), void (*play)());
+
     // A file of the working folder, whole; empty when it is missing.
     static std::vector<uint8_t> ReadBytes(const std::string& name);
 };
@@ -81,6 +84,11 @@ int ButtonFaceOnScreen(int index, int enabledColour);
 
 // 1 when the X server shows palette entry `index` at a client point, else 0.
 int ShowsPaletteColour(int clientX, int clientY, int index);
+
+// How many pixels of the whole client area the X server shows otherwise than the back buffer
+// holds (a size mismatch counts every pixel), and the first of them, row by row; waits first
+// until the program is idle. -1 when the screen cannot be read.
+int ClientDifferences(int* firstX, int* firstY);
 
 // Adds a line "name value" to the session's report.
 void Tell(const char* name, long long value);
