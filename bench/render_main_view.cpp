@@ -5,6 +5,8 @@
 // and 3.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 
 #include "engine/board.h"
 #include "engine/level_state.h"
@@ -16,6 +18,7 @@
 #include "render/cell_geometry.h"
 #include "render/main_view.h"
 #include "render/palette.h"
+#include "render/primitives.h"
 #include "render/startup.h"
 #include "render/view_areas.h"
 #include "tests/render/sample_game.h"
@@ -34,6 +37,13 @@ bool StartMainScreen(int s)
     statusArea = {w / 2, boardArea.bottom + 4 * s, w - 4 * s, h - 4 * s};
     if (!backBuffer ? !StartRendering(w, h) : !ResizeBackBuffer(w, h))
         return false;
+    // Every benchmark scales the sizes of scale 1 afresh: the table is restored to them first,
+    // since the layout of the edition does not set every button's height and bevel.
+    static ButtonRecord designButtons[buttonCount];
+    static bool saved = false;
+    if (!saved)
+        std::copy(std::begin(buttons), std::end(buttons), designButtons), saved = true;
+    std::copy(std::begin(designButtons), std::end(designButtons), buttons);
     InitButtonTable();
     for (ButtonRecord& b : buttons) {
         b.x = int16_t(s * b.designX);
@@ -45,9 +55,11 @@ bool StartMainScreen(int s)
     return StartSampleLevel();
 }
 
+// The board area fills itself, so the black background goes only around it, as the screen's
+// clearing does.
 void DrawMainScreen()
 {
-    CvFillRect(backBuffer, windowArea, brushes[PalBlack]);
+    FillRectAround(windowArea, boardArea, brushes[PalBlack]);
     for (int i = BtnLevelBack10; i <= BtnExit; ++i)
         DrawButton(i);
     RedrawBoardArea(0);

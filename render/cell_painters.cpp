@@ -18,33 +18,83 @@ namespace {
 // The default master colour, taken for a stored value that names no palette entry.
 constexpr int defaultMasterColor = PalDarkRed;
 
+// True when the polygon's edges all run level, upright or at 45 degrees and turn one way only:
+// then its outline and inside together are exactly the pixels on or within its closed outline.
+bool IsLatticeConvex(const CvPoint* points, int count)
+{
+    int turns = 0;
+    for (int k = 0; k < count; ++k) {
+        const CvPoint& a = points[k];
+        const CvPoint& b = points[(k + 1) % count];
+        const CvPoint& c = points[(k + 2) % count];
+        int dx = b.x - a.x, dy = b.y - a.y;
+        if (dx != 0 && dy != 0 && dx != dy && dx != -dy)
+            return false;
+        int cross = dx * (c.y - b.y) - dy * (c.x - b.x);
+        if (cross != 0) {
+            int sign = cross > 0 ? 1 : -1;
+            if (turns != 0 && turns != sign)
+                return false;
+            turns = sign;
+        }
+    }
+    return true;
+}
+
+// The leftmost and rightmost pixel of row y on or within the outline (false when none).
+bool GetLatticeRow(const CvPoint* points, int count, int y, int* left, int* right)
+{
+    bool any = false;
+    for (int k = 0; k < count; ++k) {
+        const CvPoint& a = points[k];
+        const CvPoint& b = points[(k + 1) % count];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y))
+            continue;
+        int from = a.x, to = b.x;
+        if (a.y != b.y)
+            from = to = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+        if (!any)
+            *left = std::min(from, to), *right = std::max(from, to), any = true;
+        *left = std::min({*left, from, to});
+        *right = std::max({*right, from, to});
+    }
+    return any;
+}
+
 // Fills a quadrilateral or triangle of cell-relative corners in one palette colour, outline
-// included.
+// included. The bevels and notches are such polygons with mitred 45-degree ends: they go as row
+// spans, a run of equal rows as one rectangle, with the pixels the polygon call would give.
 void FillCellPolygon(int32_t x, int32_t y, int colorIndex, const CvPoint* corners, int count)
 {
+    count = std::clamp(count, 0, 4);
     CvPoint points[4];
-    for (int i = 0; i < count && i < 4; ++i) {
+    for (int i = 0; i < count; ++i) {
         points[i] = {x + corners[i].x, y + corners[i].y};
     }
     SelectPaletteColor(colorIndex);
-    // A bevel that runs to both ends of its side is a plain rectangle.
-    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (int i = 1; i < count && i < 4; ++i) {
-        left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+    const CvBrush brush = CvSelectedBrush(backBuffer);
+    const CvPen pen = CvSelectedPen(backBuffer);
+    bool spans = count >= 3 && brush.kind == CvBrushSolid && pen.visible &&
+                 pen.color == brush.color && IsLatticeConvex(points, count);
+    if (!spans) {
+        CvPolygon(backBuffer, points, count);
+        return;
+    }
+    int top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i)
         top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+    int runTop = top, runLeft = 0, runRight = -1;
+    for (int row = top; row <= bottom + 1; ++row) {
+        int left = 0, right = -1;
+        if (row <= bottom)
+            GetLatticeRow(points, count, row, &left, &right);
+        if (row > top && (left != runLeft || right != runRight)) {
+            if (runLeft <= runRight)
+                CvFillRect(backBuffer, CvRect{runLeft, runTop, runRight + 1, row}, brush);
+            runTop = row;
+        }
+        runLeft = left, runRight = right;
     }
-    bool rectangle = count == 4;
-    for (int i = 0; i < 4 && rectangle; ++i) {
-        const CvPoint& p = points[i];
-        const CvPoint& next = points[(i + 1) % 4];
-        rectangle = (p.x == left || p.x == right) && (p.y == top || p.y == bottom) &&
-                    (p.x == next.x) != (p.y == next.y);
-    }
-    if (rectangle && left < right && top < bottom)
-        CvFillRect(backBuffer, CvRect{left, top, right + 1, bottom + 1},
-                   brushes[colorIndex >= 0 && colorIndex < paletteSize ? colorIndex : PalBlack]);
-    else
-        CvPolygon(backBuffer, points, count < 4 ? count : 4);
 }
 
 struct PieceLook {

@@ -1,5 +1,6 @@
 #include "render/primitives.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "render/back_buffer.h"
@@ -38,4 +39,25 @@ void DrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceCo
     if (text)
         DrawTextCentered(x + w / 2 + (textDx + 1) * s, y + textDy * s, text, textSize, textColor,
                          false);
+}
+
+void FillRectAround(const CvRect& outer, const CvRect& hole, const CvBrush& brush)
+{
+    int top = std::clamp(hole.top, outer.top, outer.bottom);
+    int bottom = std::clamp(hole.bottom, top, outer.bottom);
+    int left = std::clamp(hole.left, outer.left, outer.right);
+    int right = std::clamp(hole.right, left, outer.right);
+    if (left >= right || top >= bottom) {
+        CvFillRect(backBuffer, outer, brush);
+        return;
+    }
+    const CvRect pieces[] = {
+        {outer.left, outer.top, outer.right, top},
+        {outer.left, bottom, outer.right, outer.bottom},
+        {outer.left, top, left, bottom},
+        {right, top, outer.right, bottom},
+    };
+    for (const CvRect& piece : pieces)
+        if (piece.left < piece.right && piece.top < piece.bottom)
+            CvFillRect(backBuffer, piece, brush);
 }

@@ -2,6 +2,8 @@
 // Line primitives and the label box that every caption, title and button face is drawn with. All
 // draw into the back buffer and invalidate nothing.
 
+#include "platform/canvas/canvas.h"
+
 // A line from (x1, y1) towards (x2, y2) with the pen selected into the back buffer; the end point
 // is not drawn.
 void DrawLine(int x1, int y1, int x2, int y2);
@@ -17,3 +19,7 @@ constexpr int maxPolylineSegments = 63;
 // textSize (multiplied by s) in palette colour textColor. A null text draws only the face.
 void DrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceColor,
                   const char* text, int textSize, int textColor);
+
+// Fills `outer` less `hole` with `brush` (up to four rectangles: the rows above and below the
+// hole, then its sides), for a background that another fill is about to cover inside the hole.
+void FillRectAround(const CvRect& outer, const CvRect& hole, const CvBrush& brush);

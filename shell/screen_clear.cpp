@@ -4,6 +4,7 @@
 #include "render/buttons.h"
 #include "render/main_view.h"
 #include "render/palette.h"
+#include "render/primitives.h"
 #include "render/render_hooks.h"
 #include "render/view_areas.h"
 #include "shell/screens.h"
@@ -20,10 +21,16 @@ constexpr int kLastReplayButton = BtnCounterMinus1000;
 void ClearScreen()
 {
     WinInvalidate(nullptr);
-    CvFillRect(backBuffer, windowArea, GetPaletteBrush(PalBlack));
+    // The grey board area is filled below, over whatever the buttons drew there: the black goes
+    // only around it.
+    bool greyBoard = !GetBlackBackground();
+    if (greyBoard)
+        FillRectAround(windowArea, boardArea, GetPaletteBrush(PalBlack));
+    else
+        CvFillRect(backBuffer, windowArea, GetPaletteBrush(PalBlack));
     for (int i = 0; i <= kLastPanelButton; ++i) DrawButton(i);
     for (int i = kFirstReplayButton; i <= kLastReplayButton; ++i) DrawButton(i);
-    if (!GetBlackBackground()) CvFillRect(backBuffer, boardArea, GetPaletteBrush(PalDarkGrey));
+    if (greyBoard) CvFillRect(backBuffer, boardArea, GetPaletteBrush(PalDarkGrey));
     DrawPlayerName();
 }
 

@@ -49,20 +49,14 @@ static uint32_t ReadSourcePixel(const Source& src, int64_t x, int64_t y)
     return src.mono->bits[size_t(y) * src.width + size_t(x)] ? src.onePixel : src.zeroPixel;
 }
 
-// Source column (or row) for target offset i: replication by integer division.
-static int64_t MapToSource(int64_t i, int64_t from, int64_t srcSize, int64_t size)
-{
-    return from + i * srcSize / size;
-}
-
-// Steps through the source columns of consecutive target columns without dividing each time.
-struct ColumnWalk {
+// Steps through the source columns (or rows) of consecutive target columns (or rows) without
+// dividing each time: target offset i shows source from + i * srcSize / size.
+struct SourceWalk {
     int64_t column, remainder, size, wholeStep, partStep;
 
-    ColumnWalk(int64_t i, const BlitArea& area)
-        : column(area.srcX + i * area.srcWidth / area.width),
-          remainder(i * area.srcWidth % area.width), size(area.width),
-          wholeStep(area.srcWidth / area.width), partStep(area.srcWidth % area.width) {}
+    SourceWalk(int64_t i, int64_t from, int64_t srcSize, int64_t targetSize)
+        : column(from + i * srcSize / targetSize), remainder(i * srcSize % targetSize),
+          size(targetSize), wholeStep(srcSize / targetSize), partStep(srcSize % targetSize) {}
 
     void Next()
     {
@@ -73,13 +67,89 @@ struct ColumnWalk {
     }
 };
 
-static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop rop, int row,
-                    int a, int b)
+static SourceWalk WalkColumns(int64_t i, const BlitArea& area)
 {
-    int64_t sy = MapToSource(row - area.y, area.srcY, area.srcHeight, area.height);
+    return SourceWalk(i, area.srcX, area.srcWidth, area.width);
+}
+
+// What a monochrome source pixel of one colour does to the target under a raster operation that
+// takes no pattern: nothing (as the paper around a glyph), one value whatever the target held, or
+// a combination with each target pixel.
+enum class MonoEffect : uint8_t { Keep, Set, Combine };
+
+struct MonoOutcome {
+    MonoEffect effect;
+    uint32_t value;  // for Set
+};
+
+static bool HasMonoFastPath(CvRop rop)
+{
+    return rop == CvRopSrcCopy || rop == CvRopSrcPaint || rop == CvRopSrcAnd ||
+           rop == CvRopSrcInvert;
+}
+
+// Target pixels always carry the top byte, so OR with black, AND with white and XOR with black
+// leave them as they are.
+static MonoOutcome GetMonoOutcome(CvRop rop, uint32_t sourcePixel)
+{
+    uint32_t rgb = sourcePixel & 0xFFFFFFu;
+    switch (rop) {
+    case CvRopSrcCopy: return {MonoEffect::Set, sourcePixel | 0xFF000000u};
+    case CvRopSrcPaint:
+        if (rgb == 0)
+            return {MonoEffect::Keep, 0};
+        if (rgb == 0xFFFFFFu)
+            return {MonoEffect::Set, 0xFFFFFFFFu};
+        break;
+    case CvRopSrcAnd:
+        if (rgb == 0xFFFFFFu)
+            return {MonoEffect::Keep, 0};
+        if (rgb == 0)
+            return {MonoEffect::Set, 0xFF000000u};
+        break;
+    case CvRopSrcInvert:
+        if (rgb == 0)
+            return {MonoEffect::Keep, 0};
+        break;
+    default: break;
+    }
+    return {MonoEffect::Combine, 0};
+}
+
+// A row of a monochrome source under a pattern-free raster operation, a run of target columns
+// per source column: the glyphs of every text are drawn this way, most of their pixels paper.
+static void BlitMonoRow(uint32_t* line, const Source& src, SourceWalk walk, CvRop rop,
+                        int64_t sy, int a, int b)
+{
+    const MonoOutcome outcomes[2] = {GetMonoOutcome(rop, src.zeroPixel),
+                                     GetMonoOutcome(rop, src.onePixel)};
+    const uint32_t sourcePixels[2] = {src.zeroPixel, src.onePixel};
+    const uint8_t* bits = src.mono->bits.data() + size_t(sy) * src.width;
+    for (int x = a; x < b;) {
+        int64_t sx = walk.column;
+        int end = x + 1;
+        for (walk.Next(); end < b && walk.column == sx; walk.Next())
+            ++end;
+        if (sx >= 0 && sx < src.width) {
+            int bit = bits[sx] ? 1 : 0;
+            const MonoOutcome& outcome = outcomes[bit];
+            if (outcome.effect == MonoEffect::Set)
+                std::fill(line + x, line + end, outcome.value);
+            else if (outcome.effect == MonoEffect::Combine)
+                for (int i = x; i < end; ++i)
+                    line[i] = ApplyRop(rop, 0, sourcePixels[bit], line[i]);
+        }
+        x = end;
+    }
+}
+
+// Row `row` of the target, columns [a, b), showing source row sy; `walk` stands at column a.
+static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop rop, int row,
+                    int a, int b, int64_t sy, SourceWalk walk)
+{
     if (sy < 0 || sy >= src.height)
         return;
-    ForgetSolidFill(t);
+    ForgetSolidFillOver(t, row, a, b);
     uint32_t* line = t->pixels.data() + size_t(row) * t->width;
     bool oneToOne = area.srcWidth == area.width;
     if (oneToOne && rop == CvRopSrcCopy && src.colour) {
@@ -91,8 +161,11 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
                       line + from);
         return;
     }
+    if (src.mono && HasMonoFastPath(rop)) {
+        BlitMonoRow(line, src, walk, rop, sy, a, b);
+        return;
+    }
     bool pattern = UsesPattern(rop);
-    ColumnWalk walk(a - area.x, area);
     for (int x = a; x < b; ++x, walk.Next()) {
         int64_t sx = walk.column;
         if (sx < 0 || sx >= src.width)
@@ -119,9 +192,17 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
     CvRect visible = GetVisibleBounds(t);
     int64_t first = std::max<int64_t>(area.y, visible.top);
     int64_t last = std::min<int64_t>(area.y + area.height, visible.bottom);
-    for (int64_t row = first; row < last; ++row)
+    if (first >= last)
+        return;
+    // Divisions are dear and a glyph's rows are short: the walks start once per blit, and every
+    // row that begins at the first visible column takes a copy of that column's walk.
+    SourceWalk rows(first - area.y, area.srcY, area.srcHeight, area.height);
+    int64_t firstColumn = std::max<int64_t>(area.x, 0);
+    SourceWalk columns = WalkColumns(firstColumn - area.x, area);
+    for (int64_t row = first; row < last; ++row, rows.Next())
         ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
-            BlitRow(t, src, area, rop, r, a, b);
+            BlitRow(t, src, area, rop, r, a, b, rows.column,
+                    a == firstColumn ? columns : WalkColumns(a - area.x, area));
         });
 }
 

@@ -22,8 +22,8 @@ struct CvSurface {
     std::vector<CvRect> clip;  // device pixels, disjoint, not yet cut to the surface
     CvPoint position{0, 0};
     CvFillMode fillMode = CvFillAlternate;
-    // The device rectangle that the last drawing filled with one pixel value, unclipped, while
-    // nothing has drawn since: a fill of the same value inside it changes nothing.
+    // The device rectangle that a solid fill last filled with one pixel value, unclipped, while
+    // nothing has drawn inside it since: a fill of the same value inside it changes nothing.
     bool solidFillKnown = false;
     CvRect solidFill{0, 0, 0, 0};
     uint32_t solidFillPixel = 0;
@@ -33,6 +33,15 @@ struct CvSurface {
 inline void ForgetSolidFill(CvSurface* s)
 {
     s->solidFillKnown = false;
+}
+
+// A write of the device pixels [x0, x1) of row y forgets the recorded solid fill only when it
+// lands inside it, so that drawing beside a background (the panel beside the board) keeps it.
+inline void ForgetSolidFillOver(CvSurface* s, int64_t y, int64_t x0, int64_t x1)
+{
+    const CvRect& known = s->solidFill;
+    if (y >= known.top && y < known.bottom && x0 < known.right && x1 > known.left)
+        s->solidFillKnown = false;
 }
 
 struct CvMono {

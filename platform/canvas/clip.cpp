@@ -139,8 +139,8 @@ bool GetBrushPixel(const CvSurface* s, const CvBrush& brush, int x, int y, uint3
 
 void FillSpanPixel(CvSurface* s, int64_t y, int64_t x0, int64_t x1, uint32_t pixel)
 {
-    ForgetSolidFill(s);
     ForEachVisibleSpan(s, y, x0, x1, [s, pixel](int row, int a, int b) {
+        ForgetSolidFillOver(s, row, a, b);
         uint32_t* line = s->pixels.data() + size_t(row) * s->width;
         std::fill(line + a, line + b, pixel);
     });
@@ -154,8 +154,8 @@ void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& br
     }
     if (brush.kind == CvBrushNull)
         return;
-    ForgetSolidFill(s);
     ForEachVisibleSpan(s, y, x0, x1, [s, &brush](int row, int a, int b) {
+        ForgetSolidFillOver(s, row, a, b);
         uint32_t tile[8];
         for (int i = 0; i < 8; ++i)
             GetBrushPixel(s, brush, i, row, &tile[i]);

@@ -45,7 +45,7 @@ bool CvFloodFill(CvSurface* surface, int x, int y, uint32_t color, CvFloodKind k
             --left;
         while (IsFillable(f, right + 1, seed.y))
             ++right;
-        ForgetSolidFill(surface);
+        ForgetSolidFillOver(surface, seed.y, left, right + 1);
         uint32_t* line = surface->pixels.data() + size_t(seed.y) * surface->width;
         std::vector<uint8_t>& doneRow = f.done[size_t(seed.y)];
         if (doneRow.empty())

@@ -20,6 +20,19 @@ void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1
     if ((dx == 0 && dy == 0) || !s->pen.visible)
         return;
     uint32_t pixel = ToPixel(s->pen.color);
+    // Level and upright lines, as every outline of a box and a bevel has, go as spans.
+    if (dy == 0) {
+        FillSpanPixel(s, y0, dx > 0 ? x0 : x1 + 1, dx > 0 ? x1 : x0 + 1, pixel);
+        return;
+    }
+    if (dx == 0) {
+        CvRect visible = GetVisibleBounds(s);
+        int64_t top = std::max<int64_t>(dy > 0 ? y0 : y1 + 1, visible.top);
+        int64_t bottom = std::min<int64_t>(dy > 0 ? y1 : y0 + 1, visible.bottom);
+        for (int64_t y = top; y < bottom; ++y)
+            FillSpanPixel(s, y, x0, x0 + 1, pixel);
+        return;
+    }
     CvRect visible = GetVisibleBounds(s);
     bool alongX = std::llabs(dx) >= std::llabs(dy);
     int64_t n = alongX ? std::llabs(dx) : std::llabs(dy);
@@ -38,7 +51,7 @@ void DrawDeviceLine(CvSurface* s, int64_t x0, int64_t y0, int64_t x1, int64_t y1
             x = x0 + DivideCeil(2 * t * dx - n, 2 * n);
         }
         if (IsVisible(s, x, y)) {
-            ForgetSolidFill(s);
+            ForgetSolidFillOver(s, y, x, x + 1);
             s->pixels[size_t(y) * s->width + size_t(x)] = pixel;
         }
     }

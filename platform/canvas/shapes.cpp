@@ -274,7 +274,7 @@ uint32_t CvSetPixel(CvSurface* surface, int x, int y, uint32_t color)
     int64_t dx, dy;
     if (!surface || !ToDevice(surface, x, y, &dx, &dy) || !IsVisible(surface, dx, dy))
         return CvInvalidColor;
-    ForgetSolidFill(surface);
+    ForgetSolidFillOver(surface, dy, dx, dx + 1);
     surface->pixels[size_t(dy) * surface->width + size_t(dx)] = ToPixel(color);
     return color & 0xFFFFFF;
 }

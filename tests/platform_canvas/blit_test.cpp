@@ -29,6 +29,51 @@ TEST(BlitMono, OrThenAndLeavesOnlyTheInkInTheColour)
     EXPECT_EQ(Picture(s.get()), Rows({"gr#", "rrr", "grb"}));
 }
 
+// Each raster operation that takes no pattern, with black, white and another colour for either
+// bit of a monochrome source stretched by an uneven ratio and cut by a clip that starts mid-row:
+// every target pixel must be the operation on its own source bit's colour and its old value.
+TEST(StretchBlitMono, EachSourceColourCombinesWithTheTargetAsTheOperationSays)
+{
+    MonoPtr glyph = MonoFromRows({"#..#.", ".##.#", "#.#.."});
+    const CvRop rops[] = {CvRopSrcCopy, CvRopSrcPaint, CvRopSrcAnd, CvRopSrcInvert, CvRopSrcErase};
+    const uint32_t colours[] = {kBlack, kWhite, 0x3366CC};
+    auto combine = [](CvRop rop, uint32_t src, uint32_t dst) -> uint32_t {
+        switch (rop) {
+        case CvRopSrcCopy: return src;
+        case CvRopSrcPaint: return src | dst;
+        case CvRopSrcAnd: return src & dst;
+        case CvRopSrcInvert: return src ^ dst;
+        default: return src & ~dst & 0xFFFFFF;
+        }
+    };
+    for (CvRop rop : rops)
+        for (uint32_t text : colours)
+            for (uint32_t back : colours) {
+                SurfacePtr s = MakeSurface(9, 4);
+                for (int y = 0; y < 4; ++y)
+                    for (int x = 0; x < 9; ++x)
+                        CvSetPixel(s.get(), x, y, uint32_t(0x10305 * (x + 9 * y + 1)) & 0xFFFFFF);
+                SurfacePtr before = MakeSurface(9, 4);
+                CvBlit(before.get(), 0, 0, 9, 4, s.get(), 0, 0, CvRopSrcCopy);
+                CvSetTextColor(s.get(), text);
+                CvSetBkColor(s.get(), back);
+                const CvRect clip[] = {{0, 0, 9, 1}, {3, 1, 9, 4}};
+                CvSelectClipRects(s.get(), clip, 2);
+                CvStretchBlitMono(s.get(), 1, 0, 7, 4, glyph.get(), 0, 0, 5, 3, rop);
+                CvResetClip(s.get());
+                for (int y = 0; y < 4; ++y)
+                    for (int x = 0; x < 9; ++x) {
+                        uint32_t old = CvGetPixel(before.get(), x, y);
+                        bool inside = x >= 1 && x < 8 && (y == 0 || x >= 3);
+                        int bit = CvGetMonoPixel(glyph.get(), (x - 1) * 5 / 7, y * 3 / 4);
+                        uint32_t expected = inside ? combine(rop, bit ? back : text, old) : old;
+                        ASSERT_EQ(CvGetPixel(s.get(), x, y), expected)
+                            << std::hex << "rop " << int(rop) << ", text " << text << ", back "
+                            << back << std::dec << ", at " << x << "," << y;
+                    }
+            }
+}
+
 TEST(StretchBlit, ReplicatesEveryPixelByTheScale)
 {
     SurfacePtr tile = SurfaceFromRows({"rg", "b#"});

@@ -49,6 +49,51 @@ TEST(FillRect, RepeatedFillCoversWhatWasDrawnInBetween)
     }
 }
 
+// Drawing beside a filled background may leave it known, so each drawing here touches the
+// filled box only at one of its edge pixels, where a box test off by one would miss it.
+TEST(FillRect, RepeatedFillCoversWhatTouchedTheEdgeOfTheBox)
+{
+    struct Case {
+        const char* what;
+        void (*draw)(CvSurface* s);
+    } cases[] = {
+        {"pixel at the top left", [](CvSurface* s) { CvSetPixel(s, 1, 1, kRed); }},
+        {"pixel at the bottom right", [](CvSurface* s) { CvSetPixel(s, 4, 3, kRed); }},
+        {"line ending in the last column",
+         [](CvSurface* s) { CvMoveTo(s, 6, 2), CvLineTo(s, 3, 2); }},
+        {"line up the first column", [](CvSurface* s) { CvMoveTo(s, 1, 5), CvLineTo(s, 1, 2); }},
+        {"fill over the bottom row",
+         [](CvSurface* s) { CvFillRect(s, CvRect{0, 3, 2, 5}, CvSolidBrush(kRed)); }},
+        {"pattern fill over the right column",
+         [](CvSurface* s) {
+             const uint8_t rows[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+             CvFillRect(s, CvRect{4, 0, 6, 2}, CvMonoPatternBrush(rows));
+         }},
+        {"blit into the corner",
+         [](CvSurface* s) {
+             SurfacePtr red = MakeSurface(2, 2);
+             CvFillRect(red.get(), CvRect{0, 0, 2, 2}, CvSolidBrush(kRed));
+             CvBlit(s, 4, 3, 2, 2, red.get(), 0, 0, CvRopSrcCopy);
+         }},
+        {"polygon reaching the top row",
+         [](CvSurface* s) {
+             const CvPoint corner[] = {{2, 0}, {4, 0}, {3, 1}};
+             CvPolygon(s, corner, 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr s = PenAndBrush(6, 5);
+        CvSelectPen(s.get(), CvSolidPen(kRed));
+        CvFillRect(s.get(), CvRect{1, 1, 5, 4}, CvSolidBrush(kWhite));
+        CvSetPixel(s.get(), 0, 4, kRed);  // outside the box: keeps it known
+        c.draw(s.get());
+        CvFillRect(s.get(), CvRect{1, 1, 5, 4}, CvSolidBrush(kWhite));
+        std::string rows = Picture(s.get());
+        for (int y = 1; y < 4; ++y)
+            EXPECT_EQ(rows.substr(size_t(y) * 7 + 1, 4), "####") << c.what << ", row " << y;
+    }
+}
+
 TEST(FillRect, ReversedEdgesFillTheMirroredExtent)
 {
     // Right before left fills right + 1 .. left: the slider mark of a lone cell relies on it.

@@ -2,7 +2,9 @@
 // hover and slider details, and the table that picks a painter per code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "drawing_fixture.h"
 #include "engine/board.h"
@@ -202,3 +204,92 @@ TEST(MasterShades, FollowTheMasterColour)
 }
 
 }  // namespace
+
+namespace {
+
+// The back buffer's pixels of the square (0, 0)-(n, n).
+std::vector<uint32_t> SquarePixels(int n)
+{
+    std::vector<uint32_t> pixels;
+    const uint32_t* buffer = CvPixels(backBuffer);
+    for (int y = 0; y < n; ++y)
+        pixels.insert(pixels.end(), buffer + y * CvStride(backBuffer),
+                      buffer + y * CvStride(backBuffer) + n);
+    return pixels;
+}
+
+// The strips and the notch are filled polygons with an outline in their own colour; whatever way
+// they are drawn, their pixels must be those of the polygon call, at every cell size and for
+// every combination of mitred and squared ends.
+struct BevelPolygon {
+    const char* what;
+    void (*draw)(int mask);
+    int (*shade)();
+    int count;
+    void (*corners)(int mask, CvPoint* out);
+};
+
+const BevelPolygon bevelPolygons[] = {
+    {"bottom strip", [](int mask) { DrawBottomBevel(mask, 0, 0); }, GetLightShade, 4,
+     [](int mask, CvPoint* p) {
+         const int c = cellSize, b = bevelWidth, i = innerSize;
+         p[0] = {mask & 1 ? 0 : 1, i};
+         p[1] = {mask & 2 ? c - 1 : i - 1, i};
+         p[2] = {mask & 2 ? c - 1 : i + b - 2, i + b - 1};
+         p[3] = {mask & 1 ? 0 : b, i + b - 1};
+     }},
+    {"right strip", [](int mask) { DrawRightBevel(mask, 0, 0); }, GetDarkShade, 4,
+     [](int mask, CvPoint* p) {
+         const int c = cellSize, b = bevelWidth, i = innerSize;
+         p[0] = {i, mask & 4 ? 0 : 1};
+         p[1] = {i + b - 1, mask & 4 ? 0 : b};
+         p[2] = {i + b - 1, mask & 8 ? c - 1 : i + b - 1};
+         p[3] = {i, mask & 8 ? c - 1 : i};
+     }},
+};
+
+}  // namespace
+
+TEST(PieceCells, StripsAndNotchesHaveThePixelsOfTheirPolygonsAtEveryCellSize)
+{
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 32; ++cell)
+        cells.push_back(cell);
+    cells.insert(cells.end(), {45, 70, 101, 160, 255});
+    for (int cell : cells) {
+        StartCells(cell);
+        const int n = cell + 2;
+        for (const BevelPolygon& bevel : bevelPolygons) {
+            for (int mask = 0; mask < 16; ++mask) {
+                CvFillRect(backBuffer, {0, 0, n, n}, brushes[PalDarkGrey]);
+                bevel.draw(mask);
+                const std::vector<uint32_t> drawn = SquarePixels(n);
+                CvFillRect(backBuffer, {0, 0, n, n}, brushes[PalDarkGrey]);
+                CvPoint corners[4];
+                bevel.corners(mask, corners);
+                SelectPaletteColor(bevel.shade());
+                CvPolygon(backBuffer, corners, bevel.count);
+                ASSERT_EQ(drawn, SquarePixels(n)) << bevel.what << ", cell " << cell << ", mask "
+                                                  << mask;
+            }
+        }
+        // The notch at the corner of a face that runs on right and down: two triangles.
+        if (bevelWidth < 2)
+            continue;
+        const int c = cellSize, i = innerSize;
+        CvFillRect(backBuffer, {0, 0, n, n}, brushes[PalDarkGrey]);
+        DrawCellToCorner(pens[PalYellow], brushes[PalTeal], 0, 0, 0);
+        const std::vector<uint32_t> drawn = SquarePixels(n);
+        CvFillRect(backBuffer, {0, 0, n, n}, brushes[PalDarkGrey]);
+        FillCellRange(0, 0, 0, 0, c - 1, c - 1, brushes[PalTeal]);
+        DrawPenRange(0, 0, i - 1, i - 1, i - 1, c - 1, pens[PalYellow]);
+        DrawPenRange(0, 0, i - 1, i - 1, c - 1, i - 1, pens[PalYellow]);
+        const CvPoint dark[3] = {{i, i}, {i, c - 1}, {c - 1, c - 1}};
+        SelectPaletteColor(GetDarkShade());
+        CvPolygon(backBuffer, dark, 3);
+        const CvPoint light[3] = {{i, i}, {c - 1, i}, {c - 1, c - 1}};
+        SelectPaletteColor(GetLightShade());
+        CvPolygon(backBuffer, light, 3);
+        ASSERT_EQ(drawn, SquarePixels(n)) << "notch, cell " << cell;
+    }
+}
