@@ -5,6 +5,7 @@
    it scribbles over the header's mark, which must never reach the player's own header. */
 
 #include "plugin/game_record.h"
+#include "tests/plugins/plain_record.h"
 
 #define LEVELS 30
 #define COMMAND_LOOP 0x504F4F4Cu  /* "LOOP": never returns */
@@ -30,20 +31,7 @@ static struct {
     u8 map[2];
     u8 pieces[2];
 } data = {
-    .record = {
-        .magic = 0xF99AB99Du,
-        .version = 6,
-        .title = data.title,
-        .filePrefix = data.prefix,
-        .levelCount = LEVELS,
-        .recordMoves = data.recordMoves,
-        .scoreFactor = 1,
-        .titlePicWidth = 23,
-        .titlePicHeight = 5,
-        .titlePicCell = 15,
-        .allSolvedText = 68,
-        .levels = data.levels,
-    },
+    .record = PLAIN_GAME_RECORD(data, LEVELS),
     .levels = {NAME(1), NAME(2), NAME(3), NAME(4), NAME(5), NAME(6), NAME(7), NAME(8), NAME(9),
                NAME(10), NAME(11), NAME(12), NAME(13), NAME(14), NAME(15), NAME(16), NAME(17),
                NAME(18), NAME(19), NAME(20), NAME(21), NAME(22), NAME(23), NAME(24), NAME(25),

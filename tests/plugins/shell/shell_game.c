@@ -7,6 +7,7 @@
    Levels 3 to 48 are level 1 again. */
 
 #include "plugin/game_record.h"
+#include "tests/plugins/plain_record.h"
 
 #define LEVELS 48
 
@@ -23,20 +24,7 @@ static struct {
     u8 cellsMap[16];
     u8 cellsPieces[16];
 } data = {
-    .record = {
-        .magic = 0xF99AB99Du,
-        .version = 6,
-        .title = data.title,
-        .filePrefix = data.prefix,
-        .levelCount = LEVELS,
-        .recordMoves = data.recordMoves,
-        .scoreFactor = 1,
-        .titlePicWidth = 23,
-        .titlePicHeight = 5,
-        .titlePicCell = 15,
-        .allSolvedText = 68,
-        .levels = data.levels,
-    },
+    .record = PLAIN_GAME_RECORD(data, LEVELS),
     .levels = {
         [0] = {data.slideName, 5, 3, {0, 0}, data.slideMap, data.slidePieces},
         [1] = {data.cellsName, 8, 2, {0, 0}, data.cellsMap, data.cellsPieces},

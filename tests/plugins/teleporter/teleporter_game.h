@@ -9,6 +9,7 @@
    up and left) reaches it. */
 
 #include "plugin/game_record.h"
+#include "tests/plugins/plain_record.h"
 
 #ifndef TITLE
 #define TITLE "Ridav AZ"
@@ -41,20 +42,7 @@ static struct {
     u8 jumpMap[JUMP_CELLS];
     u8 jumpPieces[JUMP_CELLS];
 } data = {
-    .record = {
-        .magic = 0xF99AB99Du,
-        .version = 6,
-        .title = data.title,
-        .filePrefix = data.prefix,
-        .levelCount = LEVELS,
-        .recordMoves = data.recordMoves,
-        .scoreFactor = 1,
-        .titlePicWidth = 23,
-        .titlePicHeight = 5,
-        .titlePicCell = 15,
-        .allSolvedText = 68,
-        .levels = data.levels,
-    },
+    .record = PLAIN_GAME_RECORD(data, LEVELS),
     .levels = {
         [0 ... 30] = {data.stepName, 2, 2, {0, 0}, data.stepMap, data.stepPieces},
         [31] = LEVEL_32,
