@@ -4,7 +4,6 @@
 #include "games/milestone.h"
 #include "games/quit.h"
 #include "games/saved_board.h"
-#include "games/settings.h"
 #include "render/buttons.h"
 #include "shell/help_screen.h"
 #include "shell/info_screen.h"
@@ -33,8 +32,7 @@ void PressTeleporterButton()
     if (PressBeganOnMainScreen()) ShowTeleporterScreen();
 }
 
-// Indexed by button. A null slot is a box that never fires, or a button whose screen is not
-// built yet (it cannot be shown before then).
+// Indexed by button. A null slot is a box that never fires.
 constexpr ButtonAction buttonActions[buttonCount] = {
     StepLevelBack10,     // 0
     StepLevelBack1,      // 1
@@ -95,7 +93,4 @@ constexpr ButtonAction buttonActions[buttonCount] = {
 void InstallButtonActions()
 {
     for (int i = 0; i < buttonCount; ++i) buttons[i].onClick = buttonActions[i];
-    // The held undo and replay buttons repeat at the settings as they stand (the defaults before
-    // the settings are read); the settings' own clamp sets them again.
-    SetReplayRepeats(replayDelay, fastForward);
 }
