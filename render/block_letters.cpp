@@ -107,3 +107,12 @@ const EditionHeadings& CurrentEditionHeadings()
     const EditionHeadings* own = FindEditionHeadings(EditionCode(*edition));
     return own ? *own : english;
 }
+
+void DrawHeadingWithAccents(const BlockLetterPicture& heading, const HeadingAccent (&accents)[2],
+                            int32_t x, int32_t y, int s, int cell, int bevel, int inner)
+{
+    DrawBlockLetterPicture(heading, x, y, cell, bevel, inner);
+    for (const HeadingAccent& accent : accents)
+        if (accent.picture)
+            DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, cell, bevel, inner);
+}

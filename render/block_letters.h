@@ -36,6 +36,11 @@ const EditionHeadings* FindEditionHeadings(const char* code);
 // The headings of the current edition; English's for an edition without its own.
 const EditionHeadings& CurrentEditionHeadings();
 
+// Draws a heading with its top-left cell at (x, y) and its two accents at their design places
+// times the display scale s, all with the same cell geometry.
+void DrawHeadingWithAccents(const BlockLetterPicture& heading, const HeadingAccent (&accents)[2],
+                            int32_t x, int32_t y, int s, int cell, int bevel, int inner);
+
 // Draws `picture` with its top-left cell at (x, y), in the coordinates the caller has set, with
 // cell size `cell`, bevel `bevel` and inner size `inner` (which stay the cell geometry).
 void DrawBlockLetterPicture(const BlockLetterPicture& picture, int32_t x, int32_t y, int cell,

@@ -37,12 +37,8 @@ void DrawHeading(int s)
     SetCellGeometry(kHeadingCell * s);
     const EditionHeadings& headings = CurrentEditionHeadings();
     const int x = (kHeadingAreaWidth - kHeadingCell * headings.scoreboard->columns) / 2;
-    DrawBlockLetterPicture(*headings.scoreboard, x * s, kHeadingY * s, cellSize, bevelWidth,
-                           innerSize);
-    for (const HeadingAccent& accent : headings.scoreboardAccents)
-        if (accent.picture)
-            DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, cellSize,
-                                   bevelWidth, innerSize);
+    DrawHeadingWithAccents(*headings.scoreboard, headings.scoreboardAccents, x * s, kHeadingY * s,
+                           s, cellSize, bevelWidth, innerSize);
 }
 
 void DrawLevelList(int s)

@@ -27,13 +27,8 @@ void DrawAllSolvedPictures(int s)
 {
     const EditionHeadings& headings = CurrentEditionHeadings();
     int headingX = ((kHeadingAreaWidth - kHeadingCell * headings.congrats->columns) * s) / 2;
-    DrawBlockLetterPicture(*headings.congrats, headingX, 21 * s, kHeadingCell * s, 0,
-                           kHeadingCell * s);
-    for (const HeadingAccent& accent : headings.congratsAccents) {
-        if (accent.picture)
-            DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, kHeadingCell * s, 0,
-                                   kHeadingCell * s);
-    }
+    DrawHeadingWithAccents(*headings.congrats, headings.congratsAccents, headingX, 21 * s, s,
+                           kHeadingCell * s, 0, kHeadingCell * s);
     DrawBlockLetterPicture(smileyPicture, 113 * s, 114 * s, kSmileyCell * s, kSmileyBevel * s,
                            kSmileyInner * s);
 }
