@@ -45,7 +45,8 @@ void RedrawBoardArea(int partial)
 {
     int s = windowScale;
     if (!partial) {
-        CvFillRect(backBuffer, boardArea, brushes[GetBoardBackground()]);
+        FillGridBackground(elementLayer, pieceLayer, boardOriginX * s, boardOriginY * s,
+                           boardWidth, boardHeight, boardArea, brushes[GetBoardBackground()]);
         if (IsEveryLevelSolved())
             SetButtonState(BtnAllSolved, Enabled);
         if (buttons[BtnTeleporter].state == Enabled)

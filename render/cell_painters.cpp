@@ -297,6 +297,28 @@ void DrawPieceCell(int32_t x, int32_t y, int32_t code, int32_t pieceId)
     }
 }
 
+bool PieceCellCoversCell(int32_t code)
+{
+    const int kind = (code >> 4) & 15;
+    const int mask = code & 15;
+    // The hover face narrows the strips, leaving the notch corners open.
+    if (kind == KindHover || GetFaceBrush(pieceLooks[kind].brush).kind == CvBrushNull) {
+        return false;
+    }
+    switch (mask) {
+    case JoinRight | JoinDown:
+    case JoinLeft | JoinRight | JoinDown:
+    case JoinRight | JoinUp | JoinDown:
+    case JoinLeft | JoinRight | JoinUp | JoinDown:
+        return true;  // the face is filled to every edge first
+    case JoinLeft | JoinRight:
+    case JoinUp | JoinDown:
+        return innerSize + bevelWidth == cellSize;  // face, edges and the full-length strip
+    default:
+        return false;
+    }
+}
+
 namespace {
 
 // Rows (or columns) across a slider bar.

@@ -62,6 +62,10 @@ void DrawCellToCorner(const CvPen& pen, const CvBrush& brush, int32_t x, int32_t
 // blocks, ankh cells, sliders, hole covers, blockades).
 void DrawPieceCell(int32_t x, int32_t y, int32_t code, int32_t pieceId);
 
+// True when DrawPieceCell paints every pixel of the cell for `code` (a piece code it accepts),
+// so that a full redraw need not fill the background under it.
+bool PieceCellCoversCell(int32_t code);
+
 // The yellow rails of sliders; `mask` gives the joined ends.
 void DrawHorizontalBar(int32_t x, int32_t y, int32_t mask);
 void DrawVerticalBar(int32_t x, int32_t y, int32_t mask);

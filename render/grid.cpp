@@ -2,6 +2,8 @@
 
 #include "render/grid.h"
 
+#include <algorithm>
+
 #include "engine/board.h"
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
@@ -11,6 +13,7 @@
 #include "render/element_painters.h"
 #include "render/floor_painters.h"
 #include "render/palette.h"
+#include "render/primitives.h"
 
 namespace {
 
@@ -58,18 +61,40 @@ bool PaintMasterCell(CellPainter painter, int32_t x, int32_t y, uint8_t code, ui
     return true;
 }
 
+// The code the cell is painted with: the keystone is painted as the standard cell it joins.
+uint8_t GetPaintedCode(const uint8_t* elements, const uint8_t* pieces, int32_t k, int32_t j,
+                       int32_t columns, int32_t rows)
+{
+    const uint8_t code = elements[k + j * columns];
+    return code == CellKeystone ? GetKeystoneCode(pieces, k, j, columns, rows) : code;
+}
+
+CellPainter GetPainter(uint8_t code)
+{
+    return code == CellEmpty ? nullptr : FindCellPainter(code);
+}
+
+// True when the cell's painter will overwrite every pixel of the cell in a full redraw.
+bool IsCellCovered(const uint8_t* elements, const uint8_t* pieces, int32_t k, int32_t j,
+                   int32_t columns, int32_t rows)
+{
+    const uint8_t code = GetPaintedCode(elements, pieces, k, j, columns, rows);
+    if (GetPainter(code) != DrawPieceCell || !PieceCellCoversCell(code)) {
+        return false;
+    }
+    const bool hiddenMaster = pieces && IsMasterId(pieces[k + j * columns]) && levelSolved &&
+                              IsBoardScreen();
+    return !hiddenMaster;
+}
+
 void DrawGridCell(const uint8_t* elements, const uint8_t* pieces, const uint8_t* floors,
                   int32_t k, int32_t j, int32_t x, int32_t y, int32_t columns, int32_t rows)
 {
     const int32_t i = k + j * columns;
-    uint8_t code = elements[i];
-    bool ankh = code >= firstAnkhCode && code <= lastAnkhCode;
-    if (code == CellKeystone) {
-        ankh = true;
-        code = GetKeystoneCode(pieces, k, j, columns, rows);
-    }
+    const uint8_t code = GetPaintedCode(elements, pieces, k, j, columns, rows);
+    bool ankh = elements[i] == CellKeystone || (code >= firstAnkhCode && code <= lastAnkhCode);
     const uint8_t id = pieces ? pieces[i] : NoPiece;
-    const CellPainter painter = code == CellEmpty ? nullptr : FindCellPainter(code);
+    const CellPainter painter = GetPainter(code);
     if (painter) {
         useMasterShade = 0;
         cellIsMaster = pieces && IsMasterId(id);
@@ -119,4 +144,38 @@ void DrawCellGrid(const uint8_t* elements, const uint8_t* pieces, const uint8_t*
         }
     }
     DrawPieceNumbers(elements, pieces, x0, y0, columns, rows, partial);
+}
+
+void FillGridBackground(const uint8_t* elements, const uint8_t* pieces, int32_t x0, int32_t y0,
+                        int32_t columns, int32_t rows, const CvRect& area, const CvBrush& brush)
+{
+    if (!elements || columns <= 0 || rows <= 0 || columns > maxGridSide || rows > maxGridSide) {
+        CvFillRect(backBuffer, area, brush);
+        return;
+    }
+    const int32_t c = cellSize;
+    const CvRect grid = {x0, y0, x0 + columns * c, y0 + rows * c};
+    FillRectAround(area, grid, brush);
+    const int32_t top = std::max(grid.top, area.top);
+    const int32_t bottom = std::min(grid.bottom, area.bottom);
+    for (int32_t j = 0; j < rows; ++j) {
+        const int32_t y = y0 + j * c;
+        // A run of uncovered cells in a row goes as one rectangle.
+        int32_t k = 0;
+        while (k < columns) {
+            if (IsCellCovered(elements, pieces, k, j, columns, rows)) {
+                ++k;
+                continue;
+            }
+            const int32_t first = k;
+            while (k < columns && !IsCellCovered(elements, pieces, k, j, columns, rows)) {
+                ++k;
+            }
+            const CvRect run = {std::max(x0 + first * c, area.left), std::max(y, top),
+                                std::min(x0 + k * c, area.right), std::min(y + c, bottom)};
+            if (run.left < run.right && run.top < run.bottom) {
+                CvFillRect(backBuffer, run, brush);
+            }
+        }
+    }
 }

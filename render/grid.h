@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/canvas/canvas.h"
+
 // Draws columns x rows cells, the cell in column k and row j at (x0 + k * C, y0 + j * C) with the
 // cell geometry the caller has set (and, for centred screens, the window origin). `elements` is
 // required; `pieces` and `floors` may be null (pictures, help boards and thumbnails keep their
@@ -19,6 +21,12 @@ constexpr int32_t maxGridSide = 255;
 
 void DrawCellGrid(const uint8_t* elements, const uint8_t* pieces, const uint8_t* floors,
                   int32_t x0, int32_t y0, int32_t columns, int32_t rows, int32_t partial);
+
+// Fills `area` with `brush` except the cells of that grid (as DrawCellGrid takes it) which a full
+// DrawCellGrid will paint over entirely, so that the background goes once under a full redraw.
+// Invalidates nothing.
+void FillGridBackground(const uint8_t* elements, const uint8_t* pieces, int32_t x0, int32_t y0,
+                        int32_t columns, int32_t rows, const CvRect& area, const CvBrush& brush);
 
 // The move count of every piece written on its first cell; part of DrawCellGrid, drawn only with
 // "number display" on, a piece layer and the main or replay screen on show.
