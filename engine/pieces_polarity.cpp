@@ -41,16 +41,46 @@ static void TurnSquareUnderSwitch(int cell, uint8_t* removalMarks)
     RequestSound(SoundPolarity);
 }
 
-static void FlipPieces(const int* flips, int mode)
+namespace {
+
+// How often each piece turns round in one entered cell's rules: only the cell's own piece and its
+// four neighbours' can be named, so a short list does instead of a table of every id.
+struct FlipCounts {
+    uint8_t ids[5];
+    int counts[5];
+    int size = 0;
+
+    int& Of(uint8_t id)
+    {
+        for (int i = 0; i < size; ++i)
+            if (ids[i] == id)
+                return counts[i];
+        ids[size] = id;
+        counts[size] = 0;
+        return counts[size++];
+    }
+
+    int Find(uint8_t id) const
+    {
+        for (int i = 0; i < size; ++i)
+            if (ids[i] == id)
+                return counts[i];
+        return 0;
+    }
+};
+
+}  // namespace
+
+static void FlipPieces(const FlipCounts& flips, int mode)
 {
     // Only the cells of the pieces that flip are visited.
     CellRange cells = EmptyCellRange;
-    for (int id = 0; id < PieceIdValues; ++id)
-        if (flips[id] != 0)
-            cells = UniteCellRanges(cells, pieceRanges[id]);
+    for (int i = 0; i < flips.size; ++i)
+        if (flips.counts[i] != 0)
+            cells = UniteCellRanges(cells, pieceRanges[flips.ids[i]]);
     cells.last = std::min(cells.last, cellCount - 1);
     for (int cell = cells.first; cell <= cells.last; ++cell) {
-        int count = flips[pieceLayer[cell]];
+        int count = flips.Find(pieceLayer[cell]);
         if (count == 0)
             continue;
         if (count % 2 != 0) {
@@ -65,7 +95,7 @@ static void FlipPieces(const int* flips, int mode)
 
 void ApplyPolarityRules(int cell, int mode, uint8_t* removalMarks)
 {
-    int flips[PieceIdValues] = {};
+    FlipCounts flips;
     uint8_t own = pieceLayer[cell];
     bool isSwitch = elementLayer[cell] == CellPolaritySwitch;
     if (isSwitch)
@@ -78,14 +108,15 @@ void ApplyPolarityRules(int cell, int mode, uint8_t* removalMarks)
         uint8_t other = pieceLayer[neighbor];
         if (code == CellPolaritySwitch && !isSwitch &&
             removalMarks[other] != RemovalDestroyed) {
-            ++flips[own];
+            ++flips.Of(own);
             DestroyPiece(removalMarks, other);
         }
         if (isSwitch && (code == CellMagnet || code == CellAntiMagnet)) {
-            flips[other] = 1;
+            flips.Of(other) = 1;
             DestroyPiece(removalMarks, own);
         }
     }
-    flips[NoPiece] = 0;  // cells of no piece never flip
+    if (flips.Find(NoPiece) != 0)
+        flips.Of(NoPiece) = 0;  // cells of no piece never flip
     FlipPieces(flips, mode);
 }
