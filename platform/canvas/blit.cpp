@@ -1,4 +1,6 @@
 // Blits and stretch blits from colour and monochrome sources, combined by raster operations.
+#include <vector>
+
 #include "platform/canvas/canvas_internal.h"
 
 namespace {
@@ -116,30 +118,47 @@ static MonoOutcome GetMonoOutcome(CvRop rop, uint32_t sourcePixel)
     return {MonoEffect::Combine, 0};
 }
 
-// A row of a monochrome source under a pattern-free raster operation, a run of target columns
-// per source column: the glyphs of every text are drawn this way, most of their pixels paper.
-static void BlitMonoRow(uint32_t* line, const Source& src, SourceWalk walk, CvRop rop,
-                        int64_t sy, int a, int b)
+// The target columns [from, to) that all show source column sx.
+struct ColumnRun {
+    int64_t from, to, sx;
+};
+
+// The column runs of the blit being drawn, worked out once for all its rows; kept between blits
+// so that a glyph does not allocate.
+static std::vector<ColumnRun> columnRuns;
+
+// Splits the target columns [a, b) into runs of one source column each; `walk` stands at a.
+static void MakeColumnRuns(SourceWalk walk, int64_t a, int64_t b)
 {
-    const MonoOutcome outcomes[2] = {GetMonoOutcome(rop, src.zeroPixel),
-                                     GetMonoOutcome(rop, src.onePixel)};
-    const uint32_t sourcePixels[2] = {src.zeroPixel, src.onePixel};
-    const uint8_t* bits = src.mono->bits.data() + size_t(sy) * src.width;
-    for (int x = a; x < b;) {
+    columnRuns.clear();
+    for (int64_t x = a; x < b;) {
         int64_t sx = walk.column;
-        int end = x + 1;
+        int64_t end = x + 1;
         for (walk.Next(); end < b && walk.column == sx; walk.Next())
             ++end;
-        if (sx >= 0 && sx < src.width) {
-            int bit = bits[sx] ? 1 : 0;
-            const MonoOutcome& outcome = outcomes[bit];
-            if (outcome.effect == MonoEffect::Set)
-                std::fill(line + x, line + end, outcome.value);
-            else if (outcome.effect == MonoEffect::Combine)
-                for (int i = x; i < end; ++i)
-                    line[i] = ApplyRop(rop, 0, sourcePixels[bit], line[i]);
-        }
+        columnRuns.push_back({x, end, sx});
         x = end;
+    }
+}
+
+// A row of a monochrome source under a pattern-free raster operation, the target columns [a, b)
+// of the runs: the glyphs of every text are drawn this way, most of their pixels paper.
+static void BlitMonoRow(uint32_t* line, const Source& src, const MonoOutcome* outcomes, CvRop rop,
+                        int64_t sy, int a, int b)
+{
+    const uint32_t sourcePixels[2] = {src.zeroPixel, src.onePixel};
+    const uint8_t* bits = src.mono->bits.data() + size_t(sy) * src.width;
+    for (const ColumnRun& run : columnRuns) {
+        const int64_t from = std::max<int64_t>(run.from, a), to = std::min<int64_t>(run.to, b);
+        if (from >= to || run.sx < 0 || run.sx >= src.width)
+            continue;
+        const int bit = bits[run.sx] ? 1 : 0;
+        const MonoOutcome& outcome = outcomes[bit];
+        if (outcome.effect == MonoEffect::Set)
+            FillPixels(line + from, size_t(to - from), outcome.value);
+        else if (outcome.effect == MonoEffect::Combine)
+            for (int64_t i = from; i < to; ++i)
+                line[i] = ApplyRop(rop, 0, sourcePixels[bit], line[i]);
     }
 }
 
@@ -161,10 +180,7 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
                       line + from);
         return;
     }
-    if (src.mono && HasMonoFastPath(rop)) {
-        BlitMonoRow(line, src, walk, rop, sy, a, b);
-        return;
-    }
+
     bool pattern = UsesPattern(rop);
     for (int x = a; x < b; ++x, walk.Next()) {
         int64_t sx = walk.column;
@@ -199,6 +215,22 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
     SourceWalk rows(first - area.y, area.srcY, area.srcHeight, area.height);
     int64_t firstColumn = std::max<int64_t>(area.x, 0);
     SourceWalk columns = WalkColumns(firstColumn - area.x, area);
+    if (src.mono && HasMonoFastPath(rop)) {
+        // Every row shows the same source columns: the runs and what each colour does are
+        // worked out once.
+        MakeColumnRuns(columns, firstColumn, std::min<int64_t>(area.x + area.width, t->width));
+        const MonoOutcome outcomes[2] = {GetMonoOutcome(rop, src.zeroPixel),
+                                         GetMonoOutcome(rop, src.onePixel)};
+        for (int64_t row = first; row < last; ++row, rows.Next())
+            ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
+                if (rows.column < 0 || rows.column >= src.height)
+                    return;
+                ForgetSolidFillOver(t, r, a, b);
+                BlitMonoRow(t->pixels.data() + size_t(r) * t->width, src, outcomes, rop,
+                            rows.column, a, b);
+            });
+        return;
+    }
     for (int64_t row = first; row < last; ++row, rows.Next())
         ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
             BlitRow(t, src, area, rop, r, a, b, rows.column,

@@ -44,6 +44,20 @@ inline void ForgetSolidFillOver(CvSurface* s, int64_t y, int64_t x0, int64_t x1)
         s->solidFillKnown = false;
 }
 
+// Sets n pixels to one value. Eight stores a round let the compiler write several pixels at once,
+// which a plain element loop does not get at the build's optimisation level; the speed of every
+// fill then no longer hangs on where the loop happens to sit in memory.
+inline void FillPixels(uint32_t* p, size_t n, uint32_t value)
+{
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        p[i] = value, p[i + 1] = value, p[i + 2] = value, p[i + 3] = value;
+        p[i + 4] = value, p[i + 5] = value, p[i + 6] = value, p[i + 7] = value;
+    }
+    for (; i < n; ++i)
+        p[i] = value;
+}
+
 struct CvMono {
     int width = 0;
     int height = 0;

@@ -1,4 +1,6 @@
 // The clip region and the clipped span painter that every primitive ends in.
+#include <cstring>
+
 #include "platform/canvas/canvas_internal.h"
 
 constexpr int kMaxClipRects = 64;
@@ -142,7 +144,7 @@ void FillSpanPixel(CvSurface* s, int64_t y, int64_t x0, int64_t x1, uint32_t pix
     ForEachVisibleSpan(s, y, x0, x1, [s, pixel](int row, int a, int b) {
         ForgetSolidFillOver(s, row, a, b);
         uint32_t* line = s->pixels.data() + size_t(row) * s->width;
-        std::fill(line + a, line + b, pixel);
+        FillPixels(line + a, size_t(b - a), pixel);
     });
 }
 
@@ -160,7 +162,14 @@ void FillSpan(CvSurface* s, int64_t y, int64_t x0, int64_t x1, const CvBrush& br
         for (int i = 0; i < 8; ++i)
             GetBrushPixel(s, brush, i, row, &tile[i]);
         uint32_t* line = s->pixels.data() + size_t(row) * s->width;
-        for (int x = a; x < b; ++x)
+        // Up to the next multiple of eight pixel by pixel, then the whole tile a column of eight
+        // at a time.
+        int x = a;
+        for (; x < b && (x & 7) != 0; ++x)
+            line[x] = tile[x & 7];
+        for (; x + 8 <= b; x += 8)
+            std::memcpy(line + x, tile, sizeof tile);
+        for (; x < b; ++x)
             line[x] = tile[x & 7];
     });
 }
