@@ -231,18 +231,21 @@ static void FillDeviceRect(CvSurface* s, int64_t l, int64_t t, int64_t r, int64_
     bool solid = brush.kind == CvBrushSolid && !s->clipped;
     CvRect area{int(std::max<int64_t>(l, visible.left)), int(std::max<int64_t>(t, visible.top)),
                 int(std::min<int64_t>(r, visible.right)), int(std::min<int64_t>(b, visible.bottom))};
-    if (solid && (area.left >= area.right || area.top >= area.bottom))
+    if (!solid) {
+        for (int64_t y = area.top; y < area.bottom; ++y)
+            FillSpan(s, y, l, r, brush);
         return;
-    if (solid && IsAlreadyFilled(s, area, ToPixel(brush.color)))
-        return;
-    for (int64_t y = std::max<int64_t>(t, visible.top); y < std::min<int64_t>(b, visible.bottom);
-         ++y)
-        FillSpan(s, y, l, r, brush);
-    if (solid) {
-        s->solidFillKnown = true;
-        s->solidFill = area;
-        s->solidFillPixel = ToPixel(brush.color);
     }
+    const uint32_t pixel = ToPixel(brush.color);
+    if (area.left >= area.right || area.top >= area.bottom || IsAlreadyFilled(s, area, pixel))
+        return;
+    // Unclipped, each row is one run; the fill recorded here replaces whatever was known.
+    const size_t width = size_t(area.right - area.left);
+    for (int y = area.top; y < area.bottom; ++y)
+        FillPixels(s->pixels.data() + size_t(y) * s->width + size_t(area.left), width, pixel);
+    s->solidFillKnown = true;
+    s->solidFill = area;
+    s->solidFillPixel = pixel;
 }
 
 void CvFillRect(CvSurface* surface, const CvRect& rect, const CvBrush& brush)
