@@ -293,3 +293,31 @@ TEST(PieceCells, StripsAndNotchesHaveThePixelsOfTheirPolygonsAtEveryCellSize)
         ASSERT_EQ(drawn, SquarePixels(n)) << "notch, cell " << cell;
     }
 }
+
+// A full board redraw leaves the background out under the cells said to cover their square: each
+// such cell, in every look it can take, must leave no pixel of its square unpainted.
+TEST(PieceCells, ACellSaidToCoverItsSquareLeavesNoPixelOfIt)
+{
+    const CvBrush sentinel = CvSolidBrush(0x010203);  // in no palette
+    int covering = 0;
+    for (int cell : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 21, 33, 48, 70}) {
+        for (int look = 0; look < 4; ++look) {
+            StartCells(cell);
+            blackBackgroundSetting = look & 1;
+            const int master = look >> 1;
+            for (int code = 0x10; code <= 0xFF; ++code) {
+                if (FindCellPainter(code) != DrawPieceCell || !PieceCellCoversCell(code))
+                    continue;
+                ++covering;
+                CvFillRect(backBuffer, {0, 0, cell, cell}, sentinel);
+                const uint32_t unpainted = CvPixels(backBuffer)[0];
+                PaintCell(code, 0, 0, master);
+                for (uint32_t pixel : SquarePixels(cell))
+                    ASSERT_NE(pixel, unpainted)
+                        << "code " << std::hex << code << std::dec << ", cell " << cell
+                        << ", look " << look;
+            }
+        }
+    }
+    EXPECT_GT(covering, 0);
+}
