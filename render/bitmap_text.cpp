@@ -105,22 +105,22 @@ static int MapExtraLetter(int code, bool smallFontSet)
     return 0;
 }
 
-// Ink in `color`, everything else left as it was: the ink is first OR'ed in as white, then AND'ed
-// with the colour over a white rest.
+// Ink in `color`, everything else left as it was, in one pass: the glyph's ink bits are 0, so with
+// black ink and white paper the brush shows through the ink only.
 static void DrawGlyph(const Font& font, int slot, int x, int y, int width, int height,
                       uint32_t color)
 {
     if (!font.bits || slot < 0 || slot >= CvMonoWidth(font.bits) / font.cellWidth)
         return;
     int srcX = slot * font.cellWidth;
-    CvSetTextColor(backBuffer, 0xFFFFFF);
-    CvSetBkColor(backBuffer, 0x000000);
-    CvStretchBlitMono(backBuffer, x, y, width, height, font.bits, srcX, 0, font.cellWidth,
-                      font.cellHeight, CvRopSrcPaint);
-    CvSetTextColor(backBuffer, color);
+    const CvBrush saved = CvSelectedBrush(backBuffer);
+    CvSelectBrush(backBuffer, CvSolidBrush(color));
+    CvSetTextColor(backBuffer, 0x000000);
     CvSetBkColor(backBuffer, 0xFFFFFF);
     CvStretchBlitMono(backBuffer, x, y, width, height, font.bits, srcX, 0, font.cellWidth,
-                      font.cellHeight, CvRopSrcAnd);
+                      font.cellHeight, CvRopPatternWhereSourceBlack);
+    CvSelectBrush(backBuffer, saved);
+    CvSetTextColor(backBuffer, color);
 }
 
 static void DrawCode(const GlyphSet& set, int code, int x, int y, uint32_t color)

@@ -74,8 +74,8 @@ static SourceWalk WalkColumns(int64_t i, const BlitArea& area)
     return SourceWalk(i, area.srcX, area.srcWidth, area.width);
 }
 
-// What a monochrome source pixel of one colour does to the target under a raster operation that
-// takes no pattern: nothing (as the paper around a glyph), one value whatever the target held, or
+// What a monochrome source pixel of one colour does to the target under a raster operation with
+// one pattern value: nothing (as the paper around a glyph), one value whatever the target held, or
 // a combination with each target pixel.
 enum class MonoEffect : uint8_t { Keep, Set, Combine };
 
@@ -84,37 +84,17 @@ struct MonoOutcome {
     uint32_t value;  // for Set
 };
 
-static bool HasMonoFastPath(CvRop rop)
+// With pattern and source fixed, each bit of the result is 0, 1, the target's bit or its inverse:
+// the operation applied to an all-zero and an all-one target tells which. Target pixels always
+// carry the top byte, which every result gets too.
+static MonoOutcome GetMonoOutcome(CvRop rop, uint32_t patternPixel, uint32_t sourcePixel)
 {
-    return rop == CvRopSrcCopy || rop == CvRopSrcPaint || rop == CvRopSrcAnd ||
-           rop == CvRopSrcInvert;
-}
-
-// Target pixels always carry the top byte, so OR with black, AND with white and XOR with black
-// leave them as they are.
-static MonoOutcome GetMonoOutcome(CvRop rop, uint32_t sourcePixel)
-{
-    uint32_t rgb = sourcePixel & 0xFFFFFFu;
-    switch (rop) {
-    case CvRopSrcCopy: return {MonoEffect::Set, sourcePixel | 0xFF000000u};
-    case CvRopSrcPaint:
-        if (rgb == 0)
-            return {MonoEffect::Keep, 0};
-        if (rgb == 0xFFFFFFu)
-            return {MonoEffect::Set, 0xFFFFFFFFu};
-        break;
-    case CvRopSrcAnd:
-        if (rgb == 0xFFFFFFu)
-            return {MonoEffect::Keep, 0};
-        if (rgb == 0)
-            return {MonoEffect::Set, 0xFF000000u};
-        break;
-    case CvRopSrcInvert:
-        if (rgb == 0)
-            return {MonoEffect::Keep, 0};
-        break;
-    default: break;
-    }
+    const uint32_t overBlack = ApplyRop(rop, patternPixel, sourcePixel, 0xFF000000u);
+    const uint32_t overWhite = ApplyRop(rop, patternPixel, sourcePixel, 0xFFFFFFFFu);
+    if (overBlack == overWhite)
+        return {MonoEffect::Set, overBlack};
+    if (overBlack == 0xFF000000u && overWhite == 0xFFFFFFFFu)
+        return {MonoEffect::Keep, 0};
     return {MonoEffect::Combine, 0};
 }
 
@@ -144,7 +124,7 @@ static void MakeColumnRuns(SourceWalk walk, int64_t a, int64_t b)
 // A row of a monochrome source under a pattern-free raster operation, the target columns [a, b)
 // of the runs: the glyphs of every text are drawn this way, most of their pixels paper.
 static void BlitMonoRow(uint32_t* line, const Source& src, const MonoOutcome* outcomes, CvRop rop,
-                        int64_t sy, int a, int b)
+                        uint32_t patternPixel, int64_t sy, int a, int b)
 {
     const uint32_t sourcePixels[2] = {src.zeroPixel, src.onePixel};
     const uint8_t* bits = src.mono->bits.data() + size_t(sy) * src.width;
@@ -158,7 +138,7 @@ static void BlitMonoRow(uint32_t* line, const Source& src, const MonoOutcome* ou
             FillPixels(line + from, size_t(to - from), outcome.value);
         else if (outcome.effect == MonoEffect::Combine)
             for (int64_t i = from; i < to; ++i)
-                line[i] = ApplyRop(rop, 0, sourcePixels[bit], line[i]);
+                line[i] = ApplyRop(rop, patternPixel, sourcePixels[bit], line[i]);
     }
 }
 
@@ -215,18 +195,21 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
     SourceWalk rows(first - area.y, area.srcY, area.srcHeight, area.height);
     int64_t firstColumn = std::max<int64_t>(area.x, 0);
     SourceWalk columns = WalkColumns(firstColumn - area.x, area);
-    if (src.mono && HasMonoFastPath(rop)) {
+    // A pattern of one colour gives one pattern value everywhere.
+    const bool onePattern = !UsesPattern(rop) || t->brush.kind == CvBrushSolid;
+    if (src.mono && onePattern) {
         // Every row shows the same source columns: the runs and what each colour does are
         // worked out once.
         MakeColumnRuns(columns, firstColumn, std::min<int64_t>(area.x + area.width, t->width));
-        const MonoOutcome outcomes[2] = {GetMonoOutcome(rop, src.zeroPixel),
-                                         GetMonoOutcome(rop, src.onePixel)};
+        const uint32_t p = UsesPattern(rop) ? ToPixel(t->brush.color) : 0;
+        const MonoOutcome outcomes[2] = {GetMonoOutcome(rop, p, src.zeroPixel),
+                                         GetMonoOutcome(rop, p, src.onePixel)};
         for (int64_t row = first; row < last; ++row, rows.Next())
             ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
                 if (rows.column < 0 || rows.column >= src.height)
                     return;
                 ForgetSolidFillOver(t, r, a, b);
-                BlitMonoRow(t->pixels.data() + size_t(r) * t->width, src, outcomes, rop,
+                BlitMonoRow(t->pixels.data() + size_t(r) * t->width, src, outcomes, rop, p,
                             rows.column, a, b);
             });
         return;

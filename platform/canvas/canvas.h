@@ -231,6 +231,7 @@ constexpr CvRop CvRopPatCopy = 0xF0;    // pattern
 constexpr CvRop CvRopPatInvert = 0x5A;  // target XOR pattern
 constexpr CvRop CvRopDstInvert = 0x55;  // NOT target
 constexpr CvRop CvRopWhiteness = 0xFF;
+constexpr CvRop CvRopPatternWhereSourceBlack = 0xB8;  // pattern where source is 0, else target
 
 // Combines the rectangle (x, y, width, height) of the target with the selected brush.
 void CvPatBlt(CvSurface* target, int x, int y, int width, int height, CvRop rop);

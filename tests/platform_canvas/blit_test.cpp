@@ -29,24 +29,24 @@ TEST(BlitMono, OrThenAndLeavesOnlyTheInkInTheColour)
     EXPECT_EQ(Picture(s.get()), Rows({"gr#", "rrr", "grb"}));
 }
 
-// Each raster operation that takes no pattern, with black, white and another colour for either
-// bit of a monochrome source stretched by an uneven ratio and cut by a clip that starts mid-row:
-// every target pixel must be the operation on its own source bit's colour and its old value.
+// Every raster operation, with a brush of one colour, and black, white and another colour for
+// either bit of a monochrome source stretched by an uneven ratio and cut by a clip that starts
+// mid-row: every target pixel must be the operation's truth table applied bit by bit to the
+// brush, its own source bit's colour and its old value.
 TEST(StretchBlitMono, EachSourceColourCombinesWithTheTargetAsTheOperationSays)
 {
     MonoPtr glyph = MonoFromRows({"#..#.", ".##.#", "#.#.."});
-    const CvRop rops[] = {CvRopSrcCopy, CvRopSrcPaint, CvRopSrcAnd, CvRopSrcInvert, CvRopSrcErase};
     const uint32_t colours[] = {kBlack, kWhite, 0x3366CC};
-    auto combine = [](CvRop rop, uint32_t src, uint32_t dst) -> uint32_t {
-        switch (rop) {
-        case CvRopSrcCopy: return src;
-        case CvRopSrcPaint: return src | dst;
-        case CvRopSrcAnd: return src & dst;
-        case CvRopSrcInvert: return src ^ dst;
-        default: return src & ~dst & 0xFFFFFF;
+    const uint32_t brush = 0x55AA33;
+    auto combine = [brush](int rop, uint32_t src, uint32_t dst) {
+        uint32_t result = 0;
+        for (int bit = 0; bit < 24; ++bit) {
+            int k = ((brush >> bit) & 1) << 2 | ((src >> bit) & 1) << 1 | ((dst >> bit) & 1);
+            result |= uint32_t((rop >> k) & 1) << bit;
         }
+        return result;
     };
-    for (CvRop rop : rops)
+    for (int rop = 0; rop < 256; ++rop)
         for (uint32_t text : colours)
             for (uint32_t back : colours) {
                 SurfacePtr s = MakeSurface(9, 4);
@@ -57,9 +57,10 @@ TEST(StretchBlitMono, EachSourceColourCombinesWithTheTargetAsTheOperationSays)
                 CvBlit(before.get(), 0, 0, 9, 4, s.get(), 0, 0, CvRopSrcCopy);
                 CvSetTextColor(s.get(), text);
                 CvSetBkColor(s.get(), back);
+                CvSelectBrush(s.get(), CvSolidBrush(brush));
                 const CvRect clip[] = {{0, 0, 9, 1}, {3, 1, 9, 4}};
                 CvSelectClipRects(s.get(), clip, 2);
-                CvStretchBlitMono(s.get(), 1, 0, 7, 4, glyph.get(), 0, 0, 5, 3, rop);
+                CvStretchBlitMono(s.get(), 1, 0, 7, 4, glyph.get(), 0, 0, 5, 3, CvRop(rop));
                 CvResetClip(s.get());
                 for (int y = 0; y < 4; ++y)
                     for (int x = 0; x < 9; ++x) {
@@ -68,7 +69,7 @@ TEST(StretchBlitMono, EachSourceColourCombinesWithTheTargetAsTheOperationSays)
                         int bit = CvGetMonoPixel(glyph.get(), (x - 1) * 5 / 7, y * 3 / 4);
                         uint32_t expected = inside ? combine(rop, bit ? back : text, old) : old;
                         ASSERT_EQ(CvGetPixel(s.get(), x, y), expected)
-                            << std::hex << "rop " << int(rop) << ", text " << text << ", back "
+                            << std::hex << "rop " << rop << ", text " << text << ", back "
                             << back << std::dec << ", at " << x << "," << y;
                     }
             }
@@ -149,7 +150,7 @@ TEST(Rop, EveryCodeCombinesPatternSourceAndTarget)
         {CvRopPatCopy, p},
         {CvRopPatInvert, dst ^ p},
         {CvRopDstInvert, ~dst & 0xFFFFFF},
-        {0xB8, ((p & ~src) | (dst & src)) & 0xFFFFFF},  // the target where the source is set
+        {CvRopPatternWhereSourceBlack, ((p & ~src) | (dst & src)) & 0xFFFFFF},
         {CvRopBlackness, 0},
         {CvRopWhiteness, 0xFFFFFF},
     };
