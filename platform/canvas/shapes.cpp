@@ -99,6 +99,30 @@ static void DrawRowShape(CvSurface* s, const RowShape& shape, bool withPen)
     }
 }
 
+static void FillDeviceRect(CvSurface* s, int64_t l, int64_t t, int64_t r, int64_t b,
+                           const CvBrush& brush);
+
+// A shape with square corners has the same spans row after row: its outline is the top and bottom
+// rows and the two side columns, the rest one rectangle inside, so it goes as rectangles.
+static void DrawSquareShape(CvSurface* s, const RowShape& box, bool withPen)
+{
+    const int64_t l = box.left, t = box.top, r = box.right, b = box.bottom;
+    if (!withPen) {
+        FillDeviceRect(s, l, t, r, b, s->brush);
+        return;
+    }
+    const CvBrush pen = CvSolidBrush(s->pen.color);
+    if (r - l <= 2 || b - t <= 2) {
+        FillDeviceRect(s, l, t, r, b, pen);  // no pixel with all four neighbours inside
+        return;
+    }
+    FillDeviceRect(s, l, t, r, t + 1, pen);
+    FillDeviceRect(s, l, t + 1, l + 1, b - 1, pen);
+    FillDeviceRect(s, l + 1, t + 1, r - 1, b - 1, s->brush);
+    FillDeviceRect(s, r - 1, t + 1, r, b - 1, pen);
+    FillDeviceRect(s, l, b - 1, r, b, pen);
+}
+
 // Puts the logical box in device pixels with left <= right and top <= bottom.
 static bool MakeDeviceBox(const CvSurface* s, int left, int top, int right, int bottom,
                           RowShape* shape)
@@ -126,7 +150,10 @@ static void DrawClosedShape(CvSurface* s, RowShape shape, bool elliptic, int64_t
         return;
     shape.cornerW = elliptic ? w : std::min(cornerW, w);
     shape.cornerH = elliptic ? h : std::min(cornerH, h);
-    DrawRowShape(s, shape, withPen);
+    if (shape.cornerW == 0 || shape.cornerH == 0)
+        DrawSquareShape(s, shape, withPen);
+    else
+        DrawRowShape(s, shape, withPen);
 }
 
 void CvRectangle(CvSurface* surface, int left, int top, int right, int bottom)

@@ -144,6 +144,35 @@ TEST(Rectangle, NullBrushLeavesTheInside)
     EXPECT_EQ(Picture(s.get()), Rows({"####", "#gg#", "####"}));
 }
 
+// Every small box, with and without the pen, under a clip that cuts it mid-row: outline pixels
+// take the pen, the others inside the box the brush, and nothing outside the clip changes.
+TEST(Rectangle, EveryBoxSizeKeepsTheOutlineAndInsideRuleUnderAClip)
+{
+    const CvRect clip[] = {{0, 0, 9, 3}, {4, 3, 9, 9}};
+    for (int withPen = 0; withPen < 2; ++withPen)
+        for (int w = 1; w <= 6; ++w)
+            for (int h = 1; h <= 6; ++h) {
+                SurfacePtr s = PenAndBrush(9, 9);
+                if (!withPen)
+                    CvSelectPen(s.get(), CvNullPen());
+                CvSelectClipRects(s.get(), clip, 2);
+                CvRectangle(s.get(), 1, 1, 1 + w, 1 + h);
+                CvResetClip(s.get());
+                // The null pen leaves the right column and the bottom row out.
+                const int r = withPen ? 1 + w : w, b = withPen ? 1 + h : h;
+                for (int y = 0; y < 9; ++y)
+                    for (int x = 0; x < 9; ++x) {
+                        const bool shown = y < 3 || x >= 4;
+                        const bool inBox = x >= 1 && x < r && y >= 1 && y < b;
+                        const bool outline = withPen && (x == 1 || x == r - 1 || y == 1 || y == b - 1);
+                        const uint32_t expected = !shown || !inBox ? kBlack : outline ? kWhite : kRed;
+                        ASSERT_EQ(CvGetPixel(s.get(), x, y), expected)
+                            << "pen " << withPen << ", box " << w << "x" << h << ", at " << x << ","
+                            << y;
+                    }
+            }
+}
+
 TEST(Ellipse, TouchesEverySideOfItsBoxAndNoMore)
 {
     SurfacePtr s = PenAndBrush(7, 7);
