@@ -3,6 +3,7 @@
 #include "render/cell_painters.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/board.h"
 #include "render/back_buffer.h"
@@ -61,40 +62,79 @@ bool GetLatticeRow(const CvPoint* points, int count, int y, int* left, int* righ
     return any;
 }
 
-// Fills a quadrilateral or triangle of cell-relative corners in one palette colour, outline
-// included. The bevels and notches are such polygons with mitred 45-degree ends: they go as row
-// spans, a run of equal rows as one rectangle, with the pixels the polygon call would give.
-void FillCellPolygon(int32_t x, int32_t y, int colorIndex, const CvPoint* corners, int count)
+// The rectangles of a polygon's row spans, a run of equal rows as one rectangle, relative to the
+// cell; `spans` is false when the polygon is not lattice-convex. Every cell of a board repeats the
+// same few bevels and notches, so they are worked out once per set of corners and kept.
+struct PolygonRects {
+    int count = -1;  // -1: the slot is free
+    CvPoint corners[4];
+    bool spans = false;
+    std::vector<CvRect> rects;
+};
+
+PolygonRects polygonRects[64];
+
+bool HasCorners(const PolygonRects& entry, const CvPoint* corners, int count)
 {
-    count = std::clamp(count, 0, 4);
-    CvPoint points[4];
-    for (int i = 0; i < count; ++i) {
-        points[i] = {x + corners[i].x, y + corners[i].y};
-    }
-    SelectPaletteColor(colorIndex);
-    const CvBrush brush = CvSelectedBrush(backBuffer);
-    const CvPen pen = CvSelectedPen(backBuffer);
-    bool spans = count >= 3 && brush.kind == CvBrushSolid && pen.visible &&
-                 pen.color == brush.color && IsLatticeConvex(points, count);
-    if (!spans) {
-        CvPolygon(backBuffer, points, count);
-        return;
-    }
-    int top = points[0].y, bottom = points[0].y;
+    if (entry.count != count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (entry.corners[i].x != corners[i].x || entry.corners[i].y != corners[i].y)
+            return false;
+    return true;
+}
+
+const PolygonRects& GetPolygonRects(const CvPoint* corners, int count)
+{
+    uint64_t hash = uint64_t(count);
+    for (int i = 0; i < count; ++i)
+        hash = (hash * 31 + uint32_t(corners[i].x)) * 31 + uint32_t(corners[i].y);
+    PolygonRects& entry = polygonRects[(hash * 0x9E3779B97F4A7C15ull) >> 58];
+    if (HasCorners(entry, corners, count))
+        return entry;
+    entry.count = count;
+    std::copy(corners, corners + count, entry.corners);
+    entry.rects.clear();
+    entry.spans = count >= 3 && IsLatticeConvex(corners, count);
+    if (!entry.spans)
+        return entry;
+    int top = corners[0].y, bottom = corners[0].y;
     for (int i = 1; i < count; ++i)
-        top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+        top = std::min(top, corners[i].y), bottom = std::max(bottom, corners[i].y);
     int runTop = top, runLeft = 0, runRight = -1;
     for (int row = top; row <= bottom + 1; ++row) {
         int left = 0, right = -1;
         if (row <= bottom)
-            GetLatticeRow(points, count, row, &left, &right);
+            GetLatticeRow(corners, count, row, &left, &right);
         if (row > top && (left != runLeft || right != runRight)) {
             if (runLeft <= runRight)
-                CvFillRect(backBuffer, CvRect{runLeft, runTop, runRight + 1, row}, brush);
+                entry.rects.push_back(CvRect{runLeft, runTop, runRight + 1, row});
             runTop = row;
         }
         runLeft = left, runRight = right;
     }
+    return entry;
+}
+
+// Fills a quadrilateral or triangle of cell-relative corners in one palette colour, outline
+// included. The bevels and notches are such polygons with mitred 45-degree ends: they go as
+// rectangles, with the pixels the polygon call would give.
+void FillCellPolygon(int32_t x, int32_t y, int colorIndex, const CvPoint* corners, int count)
+{
+    count = std::clamp(count, 0, 4);
+    SelectPaletteColor(colorIndex);
+    const CvBrush brush = CvSelectedBrush(backBuffer);
+    const CvPen pen = CvSelectedPen(backBuffer);
+    const PolygonRects& shape = GetPolygonRects(corners, count);
+    if (!shape.spans || brush.kind != CvBrushSolid || !pen.visible || pen.color != brush.color) {
+        CvPoint points[4];
+        for (int i = 0; i < count; ++i)
+            points[i] = {x + corners[i].x, y + corners[i].y};
+        CvPolygon(backBuffer, points, count);
+        return;
+    }
+    for (const CvRect& r : shape.rects)
+        CvFillRect(backBuffer, CvRect{x + r.left, y + r.top, x + r.right, y + r.bottom}, brush);
 }
 
 struct PieceLook {
