@@ -55,11 +55,13 @@ bool StartMainScreen(int s)
     return StartSampleLevel();
 }
 
-// The board area fills itself, so the black background goes only around it, as the screen's
-// clearing does.
+// The board area and the buttons fill themselves, so the black background goes only around them,
+// as the screen's clearing does.
 void DrawMainScreen()
 {
-    FillRectAround(windowArea, boardArea, brushes[PalBlack]);
+    CvRect covered[buttonCount + 1] = {boardArea};
+    const int count = CollectCoveringButtons(BtnLevelBack10, BtnExit, covered, 1, buttonCount + 1);
+    FillRectExcept(windowArea, covered, count, brushes[PalBlack]);
     for (int i = BtnLevelBack10; i <= BtnExit; ++i)
         DrawButton(i);
     RedrawBoardArea(0);

@@ -1,5 +1,7 @@
 #include "render/buttons.h"
 
+#include <algorithm>
+
 #include "render/back_buffer.h"
 #include "render/palette.h"
 #include "render/primitives.h"
@@ -70,6 +72,18 @@ void DrawButton(int index)
                  enabled ? r.textColor : PalDarkGrey);
     if (b > 0)
         DrawBevels(r);
+}
+
+int CollectCoveringButtons(int first, int last, CvRect* rects, int count, int capacity)
+{
+    for (int i = std::max(first, 0); i <= std::min(last, buttonCount - 1) && count < capacity; ++i) {
+        const ButtonRecord& r = buttons[i];
+        // Narrower than its two bevels, a button is drawn as polygons that leave corners open.
+        if (r.state == Hidden || r.width < 2 * r.bevel || r.height < 2 * r.bevel)
+            continue;
+        rects[count++] = CvRect{r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+    return count;
 }
 
 void SetButtonState(int index, int state)

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/canvas/canvas.h"
+
 #include "texts/texts.h"
 
 enum ButtonState : uint8_t {
@@ -115,6 +117,12 @@ void SetReplayRepeats(uint32_t replayDelay, uint32_t fastForward);
 // Draws button `index` into the back buffer unless it is Hidden; invalidates nothing. An index
 // outside 0..51 draws nothing.
 void DrawButton(int index);
+
+// Appends to `rects` (up to `capacity` in all, counting the `count` already there) the rectangle
+// of every button from `first` to `last` that DrawButton paints edge to edge: shown, with its
+// bevels no wider than half its size. Gives the new count. A background drawn before those
+// buttons can leave their rectangles out.
+int CollectCoveringButtons(int first, int last, CvRect* rects, int count, int capacity);
 
 // Stores the state, draws the button and invalidates its rectangle. Hiding draws nothing: the
 // button's last image stays until the caller redraws what lies beneath.

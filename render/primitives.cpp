@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <vector>
 
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
@@ -60,4 +61,39 @@ void FillRectAround(const CvRect& outer, const CvRect& hole, const CvBrush& brus
     for (const CvRect& piece : pieces)
         if (piece.left < piece.right && piece.top < piece.bottom)
             CvFillRect(backBuffer, piece, brush);
+}
+
+void FillRectExcept(const CvRect& outer, const CvRect* holes, int count, const CvBrush& brush)
+{
+    if (outer.left >= outer.right || outer.top >= outer.bottom)
+        return;
+    // The holes cut to `outer`, and every edge where the set of holes across a row changes.
+    std::vector<CvRect> cut;
+    std::vector<int> edges{outer.top, outer.bottom};
+    for (int i = 0; i < count; ++i) {
+        const CvRect r{std::max(holes[i].left, outer.left), std::max(holes[i].top, outer.top),
+                       std::min(holes[i].right, outer.right),
+                       std::min(holes[i].bottom, outer.bottom)};
+        if (r.left >= r.right || r.top >= r.bottom)
+            continue;
+        cut.push_back(r);
+        edges.push_back(r.top);
+        edges.push_back(r.bottom);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(cut.begin(), cut.end(), [](const CvRect& a, const CvRect& b) { return a.left < b.left; });
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1];
+        int x = outer.left;  // everything left of x is filled or covered in this band
+        for (const CvRect& r : cut) {
+            if (r.top > top || r.bottom < bottom)
+                continue;  // not across the whole band
+            if (r.left > x)
+                CvFillRect(backBuffer, CvRect{x, top, r.left, bottom}, brush);
+            x = std::max(x, r.right);
+        }
+        if (x < outer.right)
+            CvFillRect(backBuffer, CvRect{x, top, outer.right, bottom}, brush);
+    }
 }

@@ -21,13 +21,16 @@ constexpr int kLastReplayButton = BtnCounterMinus1000;
 void ClearScreen()
 {
     WinInvalidate(nullptr);
-    // The grey board area is filled below, over whatever the buttons drew there: the black goes
-    // only around it.
+    // The black goes only where nothing below paints: not into the grey board area (filled after
+    // the buttons, over whatever they drew there) nor into the buttons' own rectangles.
     bool greyBoard = !GetBlackBackground();
-    if (greyBoard)
-        FillRectAround(windowArea, boardArea, GetPaletteBrush(PalBlack));
-    else
-        CvFillRect(backBuffer, windowArea, GetPaletteBrush(PalBlack));
+    CvRect covered[buttonCount + 1];
+    int count = greyBoard ? 1 : 0;
+    covered[0] = boardArea;
+    count = CollectCoveringButtons(0, kLastPanelButton, covered, count, buttonCount + 1);
+    count = CollectCoveringButtons(kFirstReplayButton, kLastReplayButton, covered, count,
+                                   buttonCount + 1);
+    FillRectExcept(windowArea, covered, count, GetPaletteBrush(PalBlack));
     for (int i = 0; i <= kLastPanelButton; ++i) DrawButton(i);
     for (int i = kFirstReplayButton; i <= kLastReplayButton; ++i) DrawButton(i);
     if (greyBoard) CvFillRect(backBuffer, boardArea, GetPaletteBrush(PalDarkGrey));

@@ -145,3 +145,37 @@ TEST(SetButtonState, DrawsAndInvalidatesButHidingLeavesTheImage)
 }
 
 }  // namespace
+
+// A screen's black background leaves out the rectangles of the buttons said to cover them, so
+// each must paint every pixel of its rectangle, in both drawn states, at every scale; and a
+// button drawn as polygons must not be said to.
+TEST(CollectCoveringButtons, EveryButtonNamedPaintsItsWholeRectangle)
+{
+    const CvBrush sentinel = CvSolidBrush(0x010203);  // in no palette
+    for (int s = 1; s <= 3; ++s)
+        for (int state : {Enabled, Disabled}) {
+            SetUpButtons(s);
+            for (int i = 0; i < buttonCount; ++i)
+                buttons[i].state = uint8_t(state);
+            CvRect covered[buttonCount];
+            const int count = CollectCoveringButtons(0, buttonCount - 1, covered, 0, buttonCount);
+            EXPECT_EQ(count, buttonCount);
+            for (int i = 0; i < buttonCount; ++i) {
+                const ButtonRecord& r = buttons[i];
+                CvFillRect(backBuffer, {r.x, r.y, r.x + r.width, r.y + r.height}, sentinel);
+                const uint32_t unpainted = CvGetPixel(backBuffer, r.x, r.y);
+                DrawButton(i);
+                for (int y = r.y; y < r.y + r.height; ++y)
+                    for (int x = r.x; x < r.x + r.width; ++x)
+                        ASSERT_NE(CvGetPixel(backBuffer, x, y), unpainted)
+                            << "button " << i << ", scale " << s << ", at " << x - r.x << ","
+                            << y - r.y;
+            }
+        }
+    SetUpButtons(1);
+    buttons[BtnYes].state = Enabled;
+    buttons[BtnYes].height = int16_t(2 * buttons[BtnYes].bevel - 1);
+    buttons[BtnNo].state = Hidden;
+    CvRect covered[2];
+    EXPECT_EQ(CollectCoveringButtons(BtnYes, BtnNo, covered, 0, 2), 0);
+}

@@ -72,3 +72,29 @@ TEST(DrawLabelBox, Golden)
 }
 
 }  // namespace
+
+// Holes overlapping each other, touching, reaching past the area and empty: every pixel of the
+// area outside all holes is filled, and nothing else.
+TEST(FillRectExcept, FillsTheAreaOutsideEveryHoleAndNothingElse)
+{
+    StartDrawingForTest(640, 480);
+    const CvRect area{10, 10, 70, 50};
+    const CvRect holes[] = {{5, 5, 20, 20},  {15, 15, 30, 25}, {30, 15, 40, 25}, {50, 30, 80, 60},
+                            {60, 12, 61, 13}, {45, 40, 45, 45}, {35, 40, 30, 45}};
+    const int count = int(sizeof holes / sizeof holes[0]);
+    for (int n = 0; n <= count; ++n) {
+        CvFillRect(backBuffer, {0, 0, 100, 100}, brushes[PalBlack]);
+        FillRectExcept(area, holes, n, brushes[PalWhite]);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                bool inHole = false;
+                for (int i = 0; i < n; ++i)
+                    inHole = inHole || (x >= holes[i].left && x < holes[i].right &&
+                                        y >= holes[i].top && y < holes[i].bottom);
+                const bool filled = x >= area.left && x < area.right && y >= area.top &&
+                                    y < area.bottom && !inHole;
+                ASSERT_EQ(PixelAt(x, y), filled ? palette[PalWhite] : palette[PalBlack])
+                    << n << " holes, at " << x << "," << y;
+            }
+    }
+}
