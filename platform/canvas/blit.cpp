@@ -142,6 +142,17 @@ static void BlitMonoRow(uint32_t* line, const Source& src, const MonoOutcome* ou
     }
 }
 
+// The target columns [a, b) of the runs, each run the copy of its source pixel in row sy.
+static void StretchColourRow(uint32_t* line, const Source& src, int64_t sy, int a, int b)
+{
+    const uint32_t* in = src.colour + size_t(sy) * src.width;
+    for (const ColumnRun& run : columnRuns) {
+        const int64_t from = std::max<int64_t>(run.from, a), to = std::min<int64_t>(run.to, b);
+        if (from < to && run.sx >= 0 && run.sx < src.width)
+            FillPixels(line + from, size_t(to - from), in[run.sx]);
+    }
+}
+
 // Row `row` of the target, columns [a, b), showing source row sy; `walk` stands at column a.
 static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop rop, int row,
                     int a, int b, int64_t sy, SourceWalk walk)
@@ -211,6 +222,18 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
                 ForgetSolidFillOver(t, r, a, b);
                 BlitMonoRow(t->pixels.data() + size_t(r) * t->width, src, outcomes, rop, p,
                             rows.column, a, b);
+            });
+        return;
+    }
+    if (src.colour && rop == CvRopSrcCopy && area.srcWidth != area.width) {
+        // A picture stretched: each source pixel of a row is copied over its run of columns.
+        MakeColumnRuns(columns, firstColumn, std::min<int64_t>(area.x + area.width, t->width));
+        for (int64_t row = first; row < last; ++row, rows.Next())
+            ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
+                if (rows.column < 0 || rows.column >= src.height)
+                    return;
+                ForgetSolidFillOver(t, r, a, b);
+                StretchColourRow(t->pixels.data() + size_t(r) * t->width, src, rows.column, a, b);
             });
         return;
     }

@@ -95,14 +95,21 @@ TEST(StretchBlit, TakesSourceColumnOffsetTimesSourceSizeOverTargetSize)
     for (int x = 0; x < 7; ++x)
         CvSetPixel(source.get(), x, 0, uint32_t(x + 1));
     const int sizes[][2] = {{7, 3}, {3, 7}, {5, 7}, {7, 5}, {6, 6}};
-    for (const auto& size : sizes) {
-        int srcWidth = size[0], width = size[1];
-        SurfacePtr s = MakeSurface(width + 2, 1);
-        CvStretchBlit(s.get(), -1, 0, width, 1, source.get(), 0, 0, srcWidth, 1, CvRopSrcPaint);
-        for (int x = 0; x + 1 < width; ++x)
-            EXPECT_EQ(CvGetPixel(s.get(), x, 0), uint32_t((x + 1) * srcWidth / width + 1))
-                << srcWidth << " onto " << width << " at " << x;
-    }
+    // A copy and a combination with the black target give the same pixels by different paths;
+    // the clip leaves out the third column.
+    const CvRect clip[] = {{0, 0, 2, 1}, {3, 0, 9, 1}};
+    for (CvRop rop : {CvRopSrcCopy, CvRopSrcPaint})
+        for (const auto& size : sizes) {
+            int srcWidth = size[0], width = size[1];
+            SurfacePtr s = MakeSurface(width + 2, 1);
+            CvSelectClipRects(s.get(), clip, 2);
+            CvStretchBlit(s.get(), -1, 0, width, 1, source.get(), 0, 0, srcWidth, 1, rop);
+            CvResetClip(s.get());
+            for (int x = 0; x + 1 < width; ++x)
+                EXPECT_EQ(CvGetPixel(s.get(), x, 0),
+                          x == 2 ? 0u : uint32_t((x + 1) * srcWidth / width + 1))
+                    << srcWidth << " onto " << width << " at " << x << ", rop " << int(rop);
+        }
     // A vast source area squeezed into a few pixels: only its first column lies on the source.
     SurfacePtr s = MakeSurface(4, 1);
     CvStretchBlit(s.get(), 0, 0, 4, 1, source.get(), 0, 0, 1 << 26, 1, CvRopSrcCopy);
