@@ -1,4 +1,5 @@
 // Blits and stretch blits from colour and monochrome sources, combined by raster operations.
+#include <cstring>
 #include <vector>
 
 #include "platform/canvas/canvas_internal.h"
@@ -226,14 +227,25 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
         return;
     }
     if (src.colour && rop == CvRopSrcCopy && area.srcWidth != area.width) {
-        // A picture stretched: each source pixel of a row is copied over its run of columns.
+        // A picture stretched: each source pixel of a row is copied over its run of columns, and
+        // a row that shows the same source row over the same columns as the one above is a copy
+        // of it.
         MakeColumnRuns(columns, firstColumn, std::min<int64_t>(area.x + area.width, t->width));
+        struct {
+            int64_t sy = -1;
+            int row = -1, a = 0, b = 0;
+        } above;
         for (int64_t row = first; row < last; ++row, rows.Next())
             ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
                 if (rows.column < 0 || rows.column >= src.height)
                     return;
                 ForgetSolidFillOver(t, r, a, b);
-                StretchColourRow(t->pixels.data() + size_t(r) * t->width, src, rows.column, a, b);
+                uint32_t* line = t->pixels.data() + size_t(r) * t->width;
+                if (above.sy == rows.column && above.row == r - 1 && above.a == a && above.b == b)
+                    std::memcpy(line + a, line - t->width + a, size_t(b - a) * sizeof *line);
+                else
+                    StretchColourRow(line, src, rows.column, a, b);
+                above = {rows.column, r, a, b};
             });
         return;
     }
