@@ -120,6 +120,8 @@ static void DrawGlyph(const Font& font, int slot, int x, int y, int width, int h
     CvStretchBlitMono(backBuffer, x, y, width, height, font.bits, srcX, 0, font.cellWidth,
                       font.cellHeight, CvRopPatternWhereSourceBlack);
     CvSelectBrush(backBuffer, saved);
+    // Two-colour pattern brushes take the text and background colours: they are left as text
+    // drawing has always left them, `color` on white.
     CvSetTextColor(backBuffer, color);
 }
 

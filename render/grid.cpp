@@ -47,11 +47,16 @@ bool IsBoardScreen()
 
 namespace {
 
-// Paints one cell of a master piece in the master colour; a solved board on the main and replay
-// screens shows its master pieces gone. False when the cell stays unpainted.
+// A solved board on the main and replay screens shows its master pieces gone.
+bool AreMastersHidden()
+{
+    return levelSolved && IsBoardScreen();
+}
+
+// Paints one cell of a master piece in the master colour. False when the cell stays unpainted.
 bool PaintMasterCell(CellPainter painter, int32_t x, int32_t y, uint8_t code, uint8_t id)
 {
-    if (levelSolved && IsBoardScreen()) {
+    if (AreMastersHidden()) {
         return false;
     }
     const CvBrush normal = normalPieceBrush;
@@ -82,9 +87,7 @@ bool IsCellCovered(const uint8_t* elements, const uint8_t* pieces, int32_t k, in
     if (GetPainter(code) != DrawPieceCell || !PieceCellCoversCell(code)) {
         return false;
     }
-    const bool hiddenMaster = pieces && IsMasterId(pieces[k + j * columns]) && levelSolved &&
-                              IsBoardScreen();
-    return !hiddenMaster;
+    return !(pieces && IsMasterId(pieces[k + j * columns]) && AreMastersHidden());
 }
 
 void DrawGridCell(const uint8_t* elements, const uint8_t* pieces, const uint8_t* floors,
@@ -155,7 +158,7 @@ void FillGridBackground(const uint8_t* elements, const uint8_t* pieces, int32_t 
     }
     const int32_t c = cellSize;
     const CvRect grid = {x0, y0, x0 + columns * c, y0 + rows * c};
-    FillRectAround(area, grid, brush);
+    FillRectExcept(area, &grid, 1, brush);
     const int32_t top = std::max(grid.top, area.top);
     const int32_t bottom = std::min(grid.bottom, area.bottom);
     for (int32_t j = 0; j < rows; ++j) {

@@ -42,27 +42,6 @@ void DrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceCo
                          false);
 }
 
-void FillRectAround(const CvRect& outer, const CvRect& hole, const CvBrush& brush)
-{
-    int top = std::clamp(hole.top, outer.top, outer.bottom);
-    int bottom = std::clamp(hole.bottom, top, outer.bottom);
-    int left = std::clamp(hole.left, outer.left, outer.right);
-    int right = std::clamp(hole.right, left, outer.right);
-    if (left >= right || top >= bottom) {
-        CvFillRect(backBuffer, outer, brush);
-        return;
-    }
-    const CvRect pieces[] = {
-        {outer.left, outer.top, outer.right, top},
-        {outer.left, bottom, outer.right, outer.bottom},
-        {outer.left, top, left, bottom},
-        {right, top, outer.right, bottom},
-    };
-    for (const CvRect& piece : pieces)
-        if (piece.left < piece.right && piece.top < piece.bottom)
-            CvFillRect(backBuffer, piece, brush);
-}
-
 void FillRectExcept(const CvRect& outer, const CvRect* holes, int count, const CvBrush& brush)
 {
     if (outer.left >= outer.right || outer.top >= outer.bottom)
@@ -82,7 +61,8 @@ void FillRectExcept(const CvRect& outer, const CvRect* holes, int count, const C
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::sort(cut.begin(), cut.end(), [](const CvRect& a, const CvRect& b) { return a.left < b.left; });
+    std::sort(cut.begin(), cut.end(),
+              [](const CvRect& a, const CvRect& b) { return a.left < b.left; });
     for (size_t e = 0; e + 1 < edges.size(); ++e) {
         const int top = edges[e], bottom = edges[e + 1];
         int x = outer.left;  // everything left of x is filled or covered in this band

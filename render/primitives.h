@@ -20,10 +20,6 @@ constexpr int maxPolylineSegments = 63;
 void DrawLabelBox(int x, int y, int w, int h, int textDx, int textDy, int faceColor,
                   const char* text, int textSize, int textColor);
 
-// Fills `outer` less `hole` with `brush` (up to four rectangles: the rows above and below the
-// hole, then its sides), for a background that another fill is about to cover inside the hole.
-void FillRectAround(const CvRect& outer, const CvRect& hole, const CvBrush& brush);
-
 // Fills `outer` less the union of `count` holes with `brush`, band by band between the holes'
 // top and bottom edges, each gap between holes as one rectangle: for a background that other
 // drawing is about to cover inside every hole.

@@ -122,8 +122,8 @@ static void MakeColumnRuns(SourceWalk walk, int64_t a, int64_t b)
     }
 }
 
-// A row of a monochrome source under a pattern-free raster operation, the target columns [a, b)
-// of the runs: the glyphs of every text are drawn this way, most of their pixels paper.
+// A row of a monochrome source under a raster operation with one pattern value, the target columns
+// [a, b) of the runs: the glyphs of every text are drawn this way, most of their pixels paper.
 static void BlitMonoRow(uint32_t* line, const Source& src, const MonoOutcome* outcomes, CvRop rop,
                         uint32_t patternPixel, int64_t sy, int a, int b)
 {
@@ -172,7 +172,6 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
                       line + from);
         return;
     }
-
     bool pattern = UsesPattern(rop);
     for (int x = a; x < b; ++x, walk.Next()) {
         int64_t sx = walk.column;
@@ -188,6 +187,21 @@ static void BlitRow(CvSurface* t, const Source& src, const BlitArea& area, CvRop
             GetBrushPixel(t, t->brush, x, row, &p);
         line[x] = ApplyRop(rop, p, s, line[x]);
     }
+}
+
+// For the rows [first, last) of a blit whose columns are in `columnRuns`: paint(line, row, a, b,
+// sy) for each visible piece [a, b) of a row that shows source row sy.
+template <class Paint>
+static void ForEachRunRow(CvSurface* t, const Source& src, const BlitArea& area, SourceWalk rows,
+                          int64_t first, int64_t last, Paint paint)
+{
+    for (int64_t row = first; row < last; ++row, rows.Next())
+        ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
+            if (rows.column < 0 || rows.column >= src.height)
+                return;
+            ForgetSolidFillOver(t, r, a, b);
+            paint(t->pixels.data() + size_t(r) * t->width, r, a, b, rows.column);
+        });
 }
 
 static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area, CvRop rop)
@@ -209,44 +223,36 @@ static void RunBlit(CvSurface* t, int x, int y, const Source& src, BlitArea area
     SourceWalk columns = WalkColumns(firstColumn - area.x, area);
     // A pattern of one colour gives one pattern value everywhere.
     const bool onePattern = !UsesPattern(rop) || t->brush.kind == CvBrushSolid;
+    // Every row shows the same source columns: for a monochrome source with one pattern value
+    // and for a stretched copy of a colour one, the runs are worked out once.
+    const int64_t lastColumn = std::min<int64_t>(area.x + area.width, t->width);
     if (src.mono && onePattern) {
-        // Every row shows the same source columns: the runs and what each colour does are
-        // worked out once.
-        MakeColumnRuns(columns, firstColumn, std::min<int64_t>(area.x + area.width, t->width));
+        MakeColumnRuns(columns, firstColumn, lastColumn);
         const uint32_t p = UsesPattern(rop) ? ToPixel(t->brush.color) : 0;
         const MonoOutcome outcomes[2] = {GetMonoOutcome(rop, p, src.zeroPixel),
                                          GetMonoOutcome(rop, p, src.onePixel)};
-        for (int64_t row = first; row < last; ++row, rows.Next())
-            ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
-                if (rows.column < 0 || rows.column >= src.height)
-                    return;
-                ForgetSolidFillOver(t, r, a, b);
-                BlitMonoRow(t->pixels.data() + size_t(r) * t->width, src, outcomes, rop, p,
-                            rows.column, a, b);
-            });
+        ForEachRunRow(t, src, area, rows, first, last,
+                      [&](uint32_t* line, int, int a, int b, int64_t sy) {
+                          BlitMonoRow(line, src, outcomes, rop, p, sy, a, b);
+                      });
         return;
     }
     if (src.colour && rop == CvRopSrcCopy && area.srcWidth != area.width) {
-        // A picture stretched: each source pixel of a row is copied over its run of columns, and
-        // a row that shows the same source row over the same columns as the one above is a copy
+        // A row that shows the same source row over the same columns as the one above is a copy
         // of it.
-        MakeColumnRuns(columns, firstColumn, std::min<int64_t>(area.x + area.width, t->width));
+        MakeColumnRuns(columns, firstColumn, lastColumn);
         struct {
             int64_t sy = -1;
             int row = -1, a = 0, b = 0;
         } above;
-        for (int64_t row = first; row < last; ++row, rows.Next())
-            ForEachVisibleSpan(t, row, area.x, area.x + area.width, [&](int r, int a, int b) {
-                if (rows.column < 0 || rows.column >= src.height)
-                    return;
-                ForgetSolidFillOver(t, r, a, b);
-                uint32_t* line = t->pixels.data() + size_t(r) * t->width;
-                if (above.sy == rows.column && above.row == r - 1 && above.a == a && above.b == b)
-                    std::memcpy(line + a, line - t->width + a, size_t(b - a) * sizeof *line);
-                else
-                    StretchColourRow(line, src, rows.column, a, b);
-                above = {rows.column, r, a, b};
-            });
+        auto stretchRow = [&](uint32_t* line, int r, int a, int b, int64_t sy) {
+            if (above.sy == sy && above.row == r - 1 && above.a == a && above.b == b)
+                std::memcpy(line + a, line - t->width + a, size_t(b - a) * sizeof *line);
+            else
+                StretchColourRow(line, src, sy, a, b);
+            above = {sy, r, a, b};
+        };
+        ForEachRunRow(t, src, area, rows, first, last, stretchRow);
         return;
     }
     for (int64_t row = first; row < last; ++row, rows.Next())
