@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-int DialogTextWidth(const char* text)
+int CaptionWidth(DlgControlKind kind, int width, const char* english, const char* text, int limit)
 {
-    int widest = 0;
-    while (text) {
-        const char* end = std::strchr(text, '\n');
-        int length = end ? int(end - text) : int(std::strlen(text));
-        widest = std::max(widest, length);
-        text = end ? end + 1 : nullptr;
-    }
-    return widest * 7 / 2;
-}
-
-int CaptionWidth(int width, const char* english, const char* text, int extra, int limit)
-{
-    const int overshoot = std::max(0, DialogTextWidth(english) + extra - width);
-    return std::max(width, std::min(limit, DialogTextWidth(text) + extra - overshoot));
+    if (std::strcmp(english, text) == 0)
+        return width;
+    // Every dialog of the program is set in the templates' one font.
+    return std::max(width, std::min(limit, DlgTextUnits("MS Sans Serif", 8, kind, text)));
 }

@@ -1,13 +1,12 @@
 #pragma once
-// How the dialogs of the editions grow for their translated captions. The templates are measured
-// for the English texts; a translation that needs more room widens its control, and the dialog
-// moves the rest along. Widths are dialog units of the dialog font.
+// How the dialogs of the editions grow for their translated captions. The templates are made for
+// the English texts; a translation that needs more room widens its control, measured in the face
+// that stands in for the templates' font, and the dialog moves the rest along. Widths are dialog
+// units.
 
-// Units the widest line of `text` takes at the dialog font's average of 3.5 units per character.
-int DialogTextWidth(const char* text);
+#include "platform/window/dialog.h"
 
-// The width of a control made `width` wide for the English caption `english` once it shows `text`,
-// which needs its measured width plus `extra` (the box of a check box, the arrow of a list). The
-// English caption is known to fit, so what the measure claims beyond `width` for it is forgiven
-// the translation too. Never less than `width` (even past `limit`), otherwise at most `limit`.
-int CaptionWidth(int width, const char* english, const char* text, int extra, int limit);
+// The width of a control of `kind` made `width` wide for the English caption `english` once it
+// shows `text`: the template's own width for the English caption itself, otherwise what `text`
+// needs in full, at least `width` and at most `limit` (never less than `width`).
+int CaptionWidth(DlgControlKind kind, int width, const char* english, const char* text, int limit);

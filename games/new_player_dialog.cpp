@@ -81,9 +81,9 @@ const DlgTemplate* NewPlayerTemplate()
     DlgControl& label = controls[3];
     const DialogTexts& texts = edition->dialogs;
     const DialogTexts& english = editionEnglish.dialogs;
-    label.width = CaptionWidth(label.width, english.newPlayerLabel, texts.newPlayerLabel, 0,
+    label.width = CaptionWidth(DlgStatic, label.width, english.newPlayerLabel, texts.newPlayerLabel,
                                kMaxDialogWidth - 2 * kMargin);
-    button.width = CaptionWidth(button.width, english.nextNumber, texts.nextNumber, 0,
+    button.width = CaptionWidth(DlgButton, button.width, english.nextNumber, texts.nextNumber,
                                 kMaxDialogWidth - 2 * kMargin - kButtonGap - ok.width);
     ok.x = button.x + button.width + kButtonGap;
     int width = std::max({kDialogWidth, label.x + label.width + kMargin, ok.x + ok.width + kMargin});

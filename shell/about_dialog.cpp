@@ -39,7 +39,7 @@ const DlgTemplate* AboutTemplate()
     DlgControl& ok = controls[1];
     const char* english = editionEnglish.dialogs.aboutText;
     const char* about = edition->dialogs.aboutText;
-    const int widening = CaptionWidth(text.width, english, about, 0,
+    const int widening = CaptionWidth(DlgStatic, text.width, english, about,
                                       text.width + kMaxDialogWidth - kDialogWidth) - text.width;
     const int extraLines = std::max(0, LineCount(about) - LineCount(english));
     const int deepening = std::min(extraLines * kLineHeight, kMaxDialogHeight - kDialogHeight);

@@ -15,52 +15,14 @@
 #include "render/view_areas.h"
 #include "shell/level_overview.h"
 #include "shell/screens.h"
+#include "shell/setup_template.h"
 #include "texts/texts.h"
 
 namespace {
 
-enum SetupItem : int {
-    IdOk = 1,
-    IdCancel = 2,
-    IdPlayerList = 1004,
-    IdMasterColor = 1005,
-    IdReplayDelay = 1006,
-    IdFastForward = 1007,
-    IdMouseSpeed = 1008,
-    IdFirstLabel = 1009,  // the six check boxes 1009..1014, then the labels 1015..1021
-    IdNormalColor = 1023,
-    IdQuitConfirm = 1022,
-};
+using namespace setup;
 
 constexpr int kLabelCount = 13;
-
-// The English measures. OK comes first: it takes the focus when the dialog opens. An edition with
-// longer captions widens the label column, the colour lists and the check boxes and moves what
-// lies right of them along (SetupTemplate).
-const DlgControl setupControls[] = {
-    {IdOk, DlgDefaultButton, 73, 144, 50, 14, 0, nullptr},
-    {IdCancel, DlgButton, 133, 144, 50, 14, 0, nullptr},
-    {1015, DlgStatic, 7, 9, 44, 8, DlgAlignRight, nullptr},
-    {IdPlayerList, DlgDropDown, 55, 7, 196, 98, 0, nullptr},
-    {1016, DlgStatic, 7, 28, 60, 8, DlgAlignRight, nullptr},
-    {IdMasterColor, DlgDropDown, 71, 26, 52, 53, 0, nullptr},
-    {1021, DlgStatic, 7, 47, 60, 8, DlgAlignRight, nullptr},
-    {IdNormalColor, DlgDropDown, 71, 45, 52, 53, 0, nullptr},
-    {1017, DlgStatic, 7, 66, 60, 8, DlgAlignRight, nullptr},
-    {IdQuitConfirm, DlgDropDown, 71, 64, 52, 53, 0, nullptr},
-    {1018, DlgStatic, 7, 85, 60, 8, DlgAlignRight, nullptr},
-    {IdReplayDelay, DlgEdit, 71, 83, 21, 12, DlgDigitsOnly, nullptr},
-    {1019, DlgStatic, 7, 104, 60, 8, DlgAlignRight, nullptr},
-    {IdFastForward, DlgEdit, 71, 102, 21, 12, DlgDigitsOnly, nullptr},
-    {1020, DlgStatic, 7, 123, 60, 8, DlgAlignRight, nullptr},
-    {IdMouseSpeed, DlgEdit, 71, 121, 21, 12, DlgDigitsOnly, nullptr},
-    {1009, DlgCheckBox, 135, 26, 81, 10, 0, nullptr},
-    {1010, DlgCheckBox, 135, 40, 90, 10, 0, nullptr},
-    {1011, DlgCheckBox, 135, 54, 53, 10, 0, nullptr},
-    {1012, DlgCheckBox, 135, 68, 60, 10, 0, nullptr},
-    {1013, DlgCheckBox, 135, 82, 74, 10, 0, nullptr},
-    {1014, DlgCheckBox, 135, 96, 59, 10, 0, nullptr},
-};
 
 // Positions in setupControls.
 enum SetupSlot : int {
@@ -77,8 +39,6 @@ constexpr int kMaxDialogWidth = 306;
 constexpr int kMargin = 7;
 constexpr int kLabelGap = 4;        // from a label to its control
 constexpr int kColumnGap = 12;      // from the colour lists to the check boxes
-constexpr int kCheckBoxRoom = 13;   // the box and its gap before the caption
-constexpr int kListArrowRoom = 13;  // the arrow beside a list's entry
 
 constexpr uint8_t masterColorChoices[] = {4, 9, 13, 14};
 constexpr uint32_t normalColorChoices[] = {0x0050A0, 0x607F90, 0x007F7F};
@@ -210,10 +170,10 @@ ListNames ListEntries(const DialogTexts& texts, int row)
 }
 
 // The width of the label or check box in `slot` for the edition's caption.
-int SlotWidth(int slot, int extra, int limit)
+int SlotWidth(int slot, int limit)
 {
-    return CaptionWidth(setupControls[slot].width, SetupCaption(editionEnglish.dialogs, slot),
-                        SetupCaption(edition->dialogs, slot), extra, limit);
+    return CaptionWidth(setupControls[slot].kind, setupControls[slot].width, SetupCaption(editionEnglish.dialogs, slot),
+                        SetupCaption(edition->dialogs, slot), limit);
 }
 
 // The width of the list in row `row` for the edition's widest entry.
@@ -224,7 +184,7 @@ int ListWidth(int row, int limit)
     const int width = setupControls[SlotFirstRow + 2 * row + 1].width;
     int widest = width;
     for (int i = 0; i < names.count && i < english.count; ++i)
-        widest = std::max(widest, CaptionWidth(width, english.names[i], names.names[i], kListArrowRoom, limit));
+        widest = std::max(widest, CaptionWidth(DlgDropDown, width, english.names[i], names.names[i], limit));
     return widest;
 }
 
@@ -241,7 +201,7 @@ const DlgTemplate* SetupTemplate()
 
     int labelWidth = 0, listWidth = 0;
     for (int row = 0; row < kRows; ++row)
-        labelWidth = std::max(labelWidth, SlotWidth(SlotFirstRow + 2 * row, 0, room / 3));
+        labelWidth = std::max(labelWidth, SlotWidth(SlotFirstRow + 2 * row, room / 3));
     for (int row = 0; row < kListRows; ++row) listWidth = std::max(listWidth, ListWidth(row, room / 4));
     const int fieldX = kMargin + labelWidth + kLabelGap;
     for (int row = 0; row < kRows; ++row) {
@@ -256,13 +216,13 @@ const DlgTemplate* SetupTemplate()
     for (int i = 0; i < kCheckBoxes; ++i) {
         DlgControl& box = controls[SlotFirstCheckBox + i];
         box.x = boxX;
-        box.width = SlotWidth(SlotFirstCheckBox + i, kCheckBoxRoom, kMaxDialogWidth - kMargin - boxX);
+        box.width = SlotWidth(SlotFirstCheckBox + i, kMaxDialogWidth - kMargin - boxX);
         right = std::max(right, box.x + box.width);
     }
     const int width = std::min(kMaxDialogWidth, std::max(kDialogWidth, right + kMargin));
 
     DlgControl& playerLabel = controls[SlotPlayerLabel];
-    playerLabel.width = SlotWidth(SlotPlayerLabel, 0, room / 3);
+    playerLabel.width = SlotWidth(SlotPlayerLabel, room / 3);
     DlgControl& players = controls[SlotPlayerList];
     players.x = playerLabel.x + playerLabel.width + kLabelGap;
     players.width = width - kMargin - players.x;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/window/dialog_widget.h"
 #include "platform/window/qt_window.h"
@@ -52,6 +53,24 @@ static QRect UnitsToPixels(const Dialog* dialog, int x, int y, int width, int he
 {
     return QRect(MulDiv(x, dialog->baseX, 4), MulDiv(y, dialog->baseY, 8), MulDiv(width, dialog->baseX, 4),
                  MulDiv(height, dialog->baseY, 8));
+}
+
+int DlgTextUnits(const char* fontName, int points, DlgControlKind kind, const char* text)
+{
+    if (!EnsureApplication())
+        return 0;
+    QFont font = DialogFont(fontName, points);
+    int baseX = 0, baseY = 0;
+    MeasureBaseUnits(font, &baseX, &baseY);
+    // What the control takes beside its text, read off a control of the kind at a trial width.
+    constexpr int kTrialWidth = 400;
+    std::unique_ptr<QWidget> trial(MakeBareControl(kind, 0, QString()));
+    trial->setFont(font);
+    trial->resize(kTrialWidth, trial->sizeHint().height());
+    const int room = ControlTextRoom(trial.get());
+    const int beside = room < 0 ? 0 : kTrialWidth - room;
+    const int pixels = WidestLine(font, TextToUnicode(text ? text : "").split(QLatin1Char('\n'))) + beside;
+    return (pixels * 4 + baseX - 1) / baseX;
 }
 
 DialogItem* FindDialogItem(Dialog* dialog, int id)
@@ -251,6 +270,7 @@ void DlgAddListItem(Dialog* dialog, int id, const char* text)
         int selected = list->currentIndex();
         list->addItem(TextToUnicode(text));
         list->setCurrentIndex(selected);  // adding never selects, as in the original lists
+        FitControlText(list, dialog->widget->font());
     }
 }
 

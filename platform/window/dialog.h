@@ -39,6 +39,11 @@ struct DlgTemplate {
     int controlCount;
 };
 
+// Dialog units across that a control of `kind` needs to show every line of `text` (edition code
+// page) in full in the font `fontName` at `points`: its widest line plus what the control takes
+// beside it (a check box's box, a list's arrow, a button's frame). For laying out templates.
+int DlgTextUnits(const char* fontName, int points, DlgControlKind kind, const char* text);
+
 // One running dialog. Opaque; valid from the init notification until the dialog has ended.
 struct Dialog;
 
@@ -72,8 +77,9 @@ int DlgGetItemText(Dialog* dialog, int id, char* buffer, int capacity);
 // false and 0 when it holds anything else or a value above 4294967295.
 unsigned DlgGetItemUnsigned(Dialog* dialog, int id, bool* valid);
 
-// Pixels by which the widest line of a control's caption is wider than the room the control
-// gives it; 0 or less when it fits (captions are set in a smaller size of the face when needed).
+// Pixels by which the widest line of a control's caption, or the widest entry of a list, is wider
+// than the room the control gives it; 0 or less when it fits (captions are set in a smaller size
+// of the face when needed).
 int DlgGetItemTextOverflow(Dialog* dialog, int id);
 
 // Check boxes.

@@ -57,9 +57,7 @@ static QWidget* MakeStatic(unsigned style, const QString& text)
     return label;
 }
 
-// The width that a control leaves for its text: a button's face inside its frame, a check box's
-// room beside the box, a label's contents. -1 for a control whose text is not a caption.
-static int TextRoom(QWidget* widget)
+int ControlTextRoom(QWidget* widget)
 {
     QStyle* style = widget->style();
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -76,25 +74,38 @@ static int TextRoom(QWidget* widget)
         return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->contentsRect().width();
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    }
     return -1;
 }
 
-static QString CaptionOf(QWidget* widget)
+// The lines a control may show: a caption's lines, or every entry of a list (any may be chosen).
+static QStringList LinesOf(QWidget* widget)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    return QString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().split(QLatin1Char('\n'));
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().split(QLatin1Char('\n'));
+    QStringList entries;
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < list->count(); ++i) entries.append(list->itemText(i));
+    return entries;
+}
+
+int WidestLine(const QFont& font, const QStringList& lines)
+{
+    QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 int ControlTextOverflow(QWidget* widget)
 {
-    int room = TextRoom(widget);
+    int room = ControlTextRoom(widget);
     if (room < 0) return 0;
-    QFontMetrics metrics(widget->font());
-    int widest = 0;
-    for (const QString& line : CaptionOf(widget).split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest - room;
+    return WidestLine(widget->font(), LinesOf(widget)) - room;
 }
 
 void FitControlText(QWidget* widget, const QFont& dialogFont)
@@ -111,10 +122,8 @@ void FitControlText(QWidget* widget, const QFont& dialogFont)
     }
 }
 
-QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, const QRect& rect,
-                           const char* text)
+QWidget* MakeBareControl(DlgControlKind kind, unsigned style, const QString& unicode)
 {
-    QString unicode = TextToUnicode(text ? text : "");
     QWidget* widget = nullptr;
     switch (kind) {
     case DlgStatic:
@@ -140,6 +149,13 @@ QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, 
         break;
     }
     }
+    return widget;
+}
+
+QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, const QRect& rect,
+                           const char* text)
+{
+    QWidget* widget = MakeBareControl(kind, style, TextToUnicode(text ? text : ""));
     widget->setParent(dialog->widget);
     if (kind == DlgDropDown) {
         // The template's height is the open list's; the closed box takes its font's height.

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QStringList>
 
 #include <vector>
 
@@ -51,12 +52,23 @@ DialogItem* FindDialogItem(Dialog* dialog, int id);
 QWidget* MakeControlWidget(Dialog* dialog, DlgControlKind kind, unsigned style, const QRect& rect,
                            const char* text);
 
-// Pixels by which the widest line of a control's caption exceeds the room the control gives it
-// (0 or less: it fits; 0 for controls without a caption).
+// A control's widget of `kind` with its text, not yet placed or wired.
+QWidget* MakeBareControl(DlgControlKind kind, unsigned style, const QString& unicode);
+
+// The width that a control leaves for its text: a button's face inside its frame, a check box's
+// room beside the box, a label's contents, a list's field beside its arrow. -1 for a control
+// whose text is not a caption.
+int ControlTextRoom(QWidget* widget);
+
+// Pixels the widest of `lines` takes in `font`.
+int WidestLine(const QFont& font, const QStringList& lines);
+
+// Pixels by which the widest line of a control's caption, or the widest entry of a list, exceeds
+// the room the control gives it (0 or less: it fits; 0 for controls without a caption).
 int ControlTextOverflow(QWidget* widget);
 
-// Gives the control the dialog's font, or a slightly smaller size of it when its caption would
-// not fit otherwise. Whenever a caption is set.
+// Gives the control the dialog's font, or a slightly smaller size of it when its caption (or a
+// list's widest entry) would not fit otherwise. Whenever a caption is set or an entry added.
 void FitControlText(QWidget* widget, const QFont& dialogFont);
 
 // Called with every dialog once it is shown, for tests that drive it; null: none.

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -286,21 +287,24 @@ TEST_F(PlayersTest, OnlyTheEditionWithTheExtraLettersAcceptsThemInNames)
     edition = previous;
 }
 
-// The New Player dialog keeps the English measures for texts that fit them and grows with longer
-// ones, moving OK beside the number button, within the widest dialog of the program.
+// The New Player dialog keeps the English measures for the English texts and grows with longer
+// ones as far as the dialog face needs for them, moving OK beside the number button, within the
+// widest dialog of the program.
 TEST_F(PlayersTest, TheNewPlayerDialogGrowsWithItsTexts)
 {
     const Edition* previous = edition;
+    auto needs = [](DlgControlKind kind, const char* text) { return DlgTextUnits("MS Sans Serif", 8, kind, text); };
     struct Case {
         const char* label;
         const char* nextNumber;
-        int dialogWidth, labelWidth, buttonWidth, okX;
+        bool labelCapped;  // too long for the widest dialog
     } cases[] = {
-        {editionEnglish.dialogs.newPlayerLabel, editionEnglish.dialogs.nextNumber, 157, 143, 87, 100},
-        {"A label longer than the English one needs more room", "Next", 192, 178, 87, 100},
-        {"Short", "A number button caption that is longer", 203, 143, 133, 146},
-        {"A label so long that it could never fit into the widest dialog of all the editions by far",
-         "Next", 306, 292, 87, 100},
+        {editionEnglish.dialogs.newPlayerLabel, editionEnglish.dialogs.nextNumber, false},
+        {"A label longer than the English one needs more room", "Next", false},
+        {"Short", "A number button caption that is longer", false},
+        {"A label so long that it could never fit into the widest dialog of all the editions by far, not even "
+         "in the narrowest face",
+         "Next", true},
     };
     for (const Case& c : cases) {
         static Edition texts = editionEnglish;
@@ -308,13 +312,18 @@ TEST_F(PlayersTest, TheNewPlayerDialogGrowsWithItsTexts)
         texts.dialogs.nextNumber = c.nextNumber;
         edition = &texts;
         const DlgTemplate* dialog = NewPlayerTemplate();
-        EXPECT_EQ(dialog->width, c.dialogWidth) << c.label;
-        EXPECT_EQ(dialog->height, 58);
         ASSERT_EQ(dialog->controlCount, 4);
-        EXPECT_EQ(dialog->controls[3].width, c.labelWidth) << c.label;
-        EXPECT_EQ(dialog->controls[1].width, c.buttonWidth) << c.nextNumber;
-        EXPECT_EQ(dialog->controls[2].x, c.okX) << c.nextNumber;
-        EXPECT_EQ(dialog->controls[0].width, 88);
+        const DlgControl &field = dialog->controls[0], &button = dialog->controls[1], &ok = dialog->controls[2],
+                         &label = dialog->controls[3];
+        const bool english = c.label == editionEnglish.dialogs.newPlayerLabel;
+        EXPECT_EQ(label.width, english ? 143 : std::clamp(needs(DlgStatic, c.label), 143, 292)) << c.label;
+        EXPECT_EQ(label.width == 292, c.labelCapped) << c.label;
+        EXPECT_EQ(button.width, english ? 87 : std::max(87, needs(DlgButton, c.nextNumber))) << c.nextNumber;
+        EXPECT_EQ(ok.x, button.x + button.width + 6) << c.nextNumber;
+        EXPECT_EQ(dialog->width, std::max({157, label.x + label.width + 7, ok.x + ok.width + 7})) << c.label;
+        EXPECT_LE(dialog->width, 306) << c.label;
+        EXPECT_EQ(dialog->height, 58);
+        EXPECT_EQ(field.width, 88);
     }
     edition = previous;
 }

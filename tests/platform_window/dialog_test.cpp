@@ -9,34 +9,11 @@
 
 #include "platform/window/dialog.h"
 #include "platform/window/testing/test_driver.h"
+#include "shell/setup_template.h"
 
 namespace {
 
-// The Setup dialog's template, the fullest of the program's dialogs.
-const DlgControl setupControls[] = {
-    {1015, DlgStatic, 7, 9, 44, 8, DlgAlignRight, nullptr},
-    {1004, DlgDropDown, 55, 7, 196, 98, 0, nullptr},
-    {1016, DlgStatic, 7, 28, 60, 8, DlgAlignRight, nullptr},
-    {1005, DlgDropDown, 71, 26, 52, 53, 0, nullptr},
-    {1021, DlgStatic, 7, 47, 60, 8, DlgAlignRight, nullptr},
-    {1023, DlgDropDown, 71, 45, 52, 53, 0, nullptr},
-    {1017, DlgStatic, 7, 66, 60, 8, DlgAlignRight, nullptr},
-    {1022, DlgDropDown, 71, 64, 52, 53, 0, nullptr},
-    {1018, DlgStatic, 7, 85, 60, 8, DlgAlignRight, nullptr},
-    {1006, DlgEdit, 71, 83, 21, 12, DlgDigitsOnly, nullptr},
-    {1019, DlgStatic, 7, 104, 60, 8, DlgAlignRight, nullptr},
-    {1007, DlgEdit, 71, 102, 21, 12, DlgDigitsOnly, nullptr},
-    {1020, DlgStatic, 7, 123, 60, 8, DlgAlignRight, nullptr},
-    {1008, DlgEdit, 71, 121, 21, 12, DlgDigitsOnly, nullptr},
-    {1009, DlgCheckBox, 135, 26, 81, 10, 0, nullptr},
-    {1010, DlgCheckBox, 135, 40, 90, 10, 0, nullptr},
-    {1011, DlgCheckBox, 135, 54, 53, 10, 0, nullptr},
-    {1012, DlgCheckBox, 135, 68, 60, 10, 0, nullptr},
-    {1013, DlgCheckBox, 135, 82, 74, 10, 0, nullptr},
-    {1014, DlgCheckBox, 135, 96, 59, 10, 0, nullptr},
-    {1, DlgDefaultButton, 73, 144, 50, 14, 0, nullptr},
-    {2, DlgButton, 133, 144, 50, 14, 0, nullptr},
-};
+using setup::setupControls;
 const DlgTemplate setupTemplate{nullptr, 258, 165, "MS Sans Serif", 8, setupControls,
                                 int(std::size(setupControls))};
 

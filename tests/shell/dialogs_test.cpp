@@ -23,6 +23,7 @@
 #include "shell/menu_commands.h"
 #include "shell/setup_dialog.h"
 #include "texts/texts.h"
+#include "dialog_runs.h"
 #include "input_fixture.h"
 
 // The Setup and About dialogs driven as a user would, and every dialog's captions measured
@@ -313,46 +314,24 @@ void ExpectNoControlsOverlap(const DlgTemplate& dialog, const std::string& name)
 // quarter smaller) at the least. The dialogs stay within the widest measures they may take.
 TEST_F(DialogsTest, EveryCaptionOfEveryDialogFitsItsControl)
 {
-    struct Run {
-        const char* name;
-        const DlgTemplate* (*dialogTemplate)();
-        DlgProc proc;
-        int maxWidth, maxHeight;
-    } runs[] = {
-        {"New Player", NewPlayerTemplate, NewPlayerDialogProc, 306, 58},
-        {"Edit Records", [] { return &editRecordsTemplate; }, EditRecordsDialogProc, 277, 237},
-        {"Setup", SetupTemplate, SetupDialogProc, 306, 165},
-        {"About", AboutTemplate, AboutDialogProc, 208, 114},
-    };
-    for (int e = 0; e < editionProgramCount; ++e) {
-        const char* code = editionPrograms[e].code;
-        edition = editionPrograms[e].edition;
-        WinSetCodePage(edition->codePage);
-        for (const Run& run : runs) {
-            const DlgTemplate* dialogTemplate = run.dialogTemplate();
-            EXPECT_LE(dialogTemplate->width, run.maxWidth) << code << " " << run.name;
-            EXPECT_LE(dialogTemplate->height, run.maxHeight) << code << " " << run.name;
-            ExpectNoControlsOverlap(*dialogTemplate, std::string(code) + " " + run.name);
-            int measured = 0;
-            dialogAction = [&](Dialog* dialog) {
-                for (int i = 0; i < dialogTemplate->controlCount; ++i) {
-                    const DlgControl& control = dialogTemplate->controls[i];
-                    EXPECT_LE(control.x + control.width, dialogTemplate->width)
-                        << code << " " << run.name << " control " << control.id;
-                    char caption[1024];
-                    DlgGetItemText(dialog, control.id, caption, sizeof caption);
-                    EXPECT_LE(DlgGetItemTextOverflow(dialog, control.id), 0)
-                        << code << " " << run.name << " control " << control.id << " \"" << caption << "\"";
-                    ++measured;
-                }
-                DlgEnd(dialog, 0);
-            };
-            DlgRun(dialogTemplate, run.proc);
-            EXPECT_EQ(measured, dialogTemplate->controlCount) << code << " " << run.name;
+    int measured = 0;
+    ForEveryDialogOfEveryEdition([&](const char* code, const DialogRun& run, const DlgTemplate& laidOut,
+                                     Dialog* dialog) {
+        const std::string name = std::string(code) + " " + run.name;
+        EXPECT_LE(laidOut.width, run.maxWidth) << name;
+        EXPECT_LE(laidOut.height, run.maxHeight) << name;
+        ExpectNoControlsOverlap(laidOut, name);
+        for (int i = 0; i < laidOut.controlCount; ++i) {
+            const DlgControl& control = laidOut.controls[i];
+            EXPECT_LE(control.x + control.width, laidOut.width) << name << " control " << control.id;
+            char caption[1024];
+            DlgGetItemText(dialog, control.id, caption, sizeof caption);
+            EXPECT_LE(DlgGetItemTextOverflow(dialog, control.id), 0)
+                << name << " control " << control.id << " \"" << caption << "\"";
+            ++measured;
         }
-    }
-    edition = &editionEnglish;
-    WinSetCodePage(edition->codePage);
+    });
+    EXPECT_GT(measured, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -261,4 +263,36 @@ const char* TestWindowSystemName()
     static QByteArray name;
     name = EnsureApplication() ? QGuiApplication::platformName().toLatin1() : QByteArray();
     return name.constData();
+}
+
+bool TestItemShowsInFull(Dialog* dialog, int id, const char** why)
+{
+    const char* ignored;
+    const char** reason = why ? why : &ignored;
+    DialogItem* item = FindDialogItem(dialog, id);
+    if (!item) {
+        *reason = "no such control";
+        return false;
+    }
+    QWidget* widget = item->widget;
+    if (ControlTextOverflow(widget) > 0) {
+        *reason = "wider than its control";
+        return false;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QFontMetrics metrics(label->font());
+        int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
+        if (metrics.height() + (lines - 1) * metrics.lineSpacing() > label->contentsRect().height()) {
+            *reason = "lines cut off below";
+            return false;
+        }
+    }
+    *reason = "";
+    return true;
+}
+
+double TestItemPointSize(Dialog* dialog, int id)
+{
+    DialogItem* item = FindDialogItem(dialog, id);
+    return item ? item->widget->font().pointSizeF() : 0;
 }

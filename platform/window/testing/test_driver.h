@@ -56,6 +56,15 @@ void TestClickItem(Dialog* dialog, int id);
 // Types `text` (ASCII) key by key into a control, through its filters.
 void TestTypeIntoItem(Dialog* dialog, int id, const char* text);
 
+// Whether a control shows its whole text as the user sees it: every line of a caption and every
+// entry of a list within the room the control gives it, and no line cut off below. When not,
+// `why` (if given) says what is wrong.
+bool TestItemShowsInFull(Dialog* dialog, int id, const char** why);
+
+// The point size a control's text is set in (the dialog's, or smaller for a caption that would
+// not fit); 0 for an unknown id.
+double TestItemPointSize(Dialog* dialog, int id);
+
 // Presses a key (named as for TestSendKey) in the dialog, at the control that has the focus.
 bool TestSendDialogKey(Dialog* dialog, const char* name);
 
