@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/window/dialog_widget.h"
 #include "platform/window/qt_window.h"
@@ -95,10 +96,11 @@ static QStringList LinesOf(QWidget* widget)
 
 int WidestLine(const QFont& font, const QStringList& lines)
 {
-    QFontMetrics metrics(font);
-    int widest = 0;
+    // Text is laid out at fractional advances: the whole-pixel sum can fall short of it.
+    QFontMetricsF metrics(font);
+    qreal widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
+    return int(std::ceil(widest));
 }
 
 int ControlTextOverflow(QWidget* widget)

@@ -280,9 +280,13 @@ bool TestItemShowsInFull(Dialog* dialog, int id, const char** why)
         return false;
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QFontMetrics metrics(label->font());
-        int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
-        if (metrics.height() + (lines - 1) * metrics.lineSpacing() > label->contentsRect().height()) {
+        // Asked of the label's own layout, which is what wraps and draws it.
+        const int unwrapped = label->wordWrap() ? label->heightForWidth(QWIDGETSIZE_MAX) : label->sizeHint().height();
+        if (label->wordWrap() && label->heightForWidth(label->width()) > unwrapped) {
+            *reason = "wrapped onto more lines";
+            return false;
+        }
+        if (unwrapped > label->height()) {
             *reason = "lines cut off below";
             return false;
         }
