@@ -320,7 +320,7 @@ const Edition editionCroatian = {
         .cancel = "Odustani",
         .newPlayerTitle = "Unesi ime igra\xE8" "a",
         .newPlayerLabel = "Unesi ime za trenutnog igra\xE8" "a:",
-        .nextNumber = "Uzmi sljede\xE6i broj!",
+        .nextNumber = "Uzmi sljede\xE6i broj",
         .setupTitle = "Postavke",
         .setupLabels = {"Prika\x9Ei skrivena polja", "Potezi po tolmu", "Prika\x9Ei korake",
                         "Zvu\xE8ni efekti", "Crna pozadina", "Prika\x9Ei tipke", "Trenutni igra\xE8",

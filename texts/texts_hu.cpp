@@ -320,7 +320,7 @@ const Edition editionHungarian = {
         .cancel = "M\xE9gse",
         .newPlayerTitle = "J\xE1t\xE9kos neve",
         .newPlayerLabel = "Add meg az aktu\xE1lis j\xE1t\xE9kos nev\xE9t:",
-        .nextNumber = "Legyen a k\xF6vetkez\xF5 sz\xE1m!",
+        .nextNumber = "A k\xF6vetkez\xF5 sz\xE1m",
         .setupTitle = "Be\xE1ll\xEDt\xE1sok",
         .setupLabels = {"Rejtett mez\xF5k mutat\xE1sa", "L\xE9p\xE9sek tolmonk\xE9nt", "Mozdulatok mutat\xE1sa",
                         "Hangeffektusok", "Fekete h\xE1tt\xE9r", "Billenty\xFBk mutat\xE1sa", "Aktu\xE1lis j\xE1t\xE9kos",
