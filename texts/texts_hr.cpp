@@ -19,9 +19,9 @@ const Edition editionCroatian = {
                  "klikne\x9A na njega,\n"
                  "dr\x9Ei\x9A tipku i povu\xE8" "e\x9A\n"
                  "ga na novo mjesto.\n"
-                 "Mo\x9E" "e\x9A ga pomicati\n"
-                 "koliko god \x9E" "eli\x9A, a to\n"
-                 "se broji kao jedan potez.",
+                 "Pomicati ga mo\x9E" "e\x9A\n"
+                 "koliko \x9E" "eli\x9A, a to se\n"
+                 "broji kao jedan potez.",
         /*  4 */ "Kad GLAVNI TOLM dotakne plavu BARIJERU, ona\n"
                  "postane svijetloplava. Tada BARIJERU mo\x9E" "e\x9A\n"
                  "ukloniti klikom na nju.\n"
@@ -60,12 +60,12 @@ const Edition editionCroatian = {
                  "pojavi se tolm okvira\n"
                  "koji prije\xE8i\n"
                  "kretanje.",
-        /*  9 */ "Svijetloplavi tolmovi\n"
-                 "su ELIMINATORI.\n"
-                 "Ako se dva ili vi\x9A" "e\n"
-                 "tih tolmova\n"
-                 "dodirnu, oni\n"
-                 "nestanu!",
+        /*  9 */ "Svijetloplavi\n"
+                 "tolmovi su\n"
+                 "ELIMINATORI. Ako se\n"
+                 "dva ili vi\x9A" "e tih\n"
+                 "tolmova dodirnu,\n"
+                 "oni nestanu!",
         /* 10 */ "CRNA POLJA su\n"
                  "rupe. Ako stavi\x9A\n"
                  "tolm na ta\n"
@@ -77,8 +77,8 @@ const Edition editionCroatian = {
                  "tolma.",
         /* 11 */ "Zovaz sa \x9Eutim\n"
                  "crtama su KLIZA\xC8I.\n"
-                 "OKOMITI KLIZA\xC8I mogu\n"
-                 "se pomicati samo gore\n"
+                 "OKOMITI KLIZA\xC8I\n"
+                 "pomi\xE8u se samo gore\n"
                  "i dolje, a\n"
                  "VODORAVNI KLIZA\xC8I\n"
                  "samo ulijevo\n"
@@ -86,7 +86,7 @@ const Edition editionCroatian = {
         /* 12 */ "ANTIMAGNETI se\n"
                  "pona\x9A" "aju kao MAGNETI.\n"
                  "MAGNETI i ANTIMAGNETI\n"
-                 "ne smiju se dodirnuti.",
+                 "ne mogu se dodirnuti.",
         /* 13 */ "Tolm ne mo\x9E" "e\x9A\n"
                  "staviti na\n"
                  "VODENO POLJE, ali\n"
@@ -136,8 +136,8 @@ const Edition editionCroatian = {
                  "leda.",
         /* 19 */ "Zovaz sa \x9Eutim\n"
                  "crtama su KLIZA\xC8I.\n"
-                 "OKOMITI KLIZA\xC8I mogu\n"
-                 "se pomicati samo gore\n"
+                 "OKOMITI KLIZA\xC8I\n"
+                 "pomi\xE8u se samo gore\n"
                  "i dolje.",
         /* 20 */ "Cilj igre je\n"
                  "dovesti\n"
@@ -148,10 +148,10 @@ const Edition editionCroatian = {
                  "kad se dodirnu i\n"
                  "dalje se pomi\xE8u\n"
                  "kao jedan tolm.",
-        /* 21 */ "NARAN\xC8" "ASTA POLJA su ljepilo.\n"
-                 "Ako stavi\x9A tolm na\n"
-                 "polje s ljepilom, on\n"
-                 "zauvijek ostane zalijepljen.",
+        /* 21 */ "NARAN\xC8" "ASTA POLJA su\n"
+                 "ljepilo. Tolm stavljen\n"
+                 "na polje s ljepilom\n"
+                 "zauvijek se zalijepi.",
         /* 22 */ "Zamisao igre i razine: Ilka Varnholt",
         /* 23 */ "Program za Windows: Teodor Brisk",
         /* 24 */ "ZOVAZ o\x9Eivljava klasi\xE8nu DOS zagonetku koja je nastala\n"
@@ -159,7 +159,7 @@ const Edition editionCroatian = {
         /* 25 */ "Ako ti se svi\xF0" "a ZOVAZ, potra\x9Ei drvenu kutiju 'Murvela':\n"
                  "igra se po istim pravilima.",
         /* 26 */ "Hvala Neli Ostrik, Bramu Quilletu i Odu Fenwrightu!",
-        /* 27 */ "Tipka 'POMO\xC6' daje upute, a ne zaboravi\n"
+        /* 27 */ "Gumb 'POMO\xC6' daje upute, a ne zaboravi\n"
                  "poslati svoje bodove (vidi 'INFO')",
         /* 28 */ "ZOVAZ CLASSIC: 48 razina kojima je sve po\xE8" "elo.",
         /* 29 */ "ZOVAZ GOLD: 48 razina za igra\xE8" "e koji \x9E" "ele vi\x9A" "e.",
@@ -173,17 +173,17 @@ const Edition editionCroatian = {
                  "Zovaza.",
         /* 37 */ "Ure\xF0iva\xE8 razina: Teodor Brisk",
         /* 38 */ "Razine provjerene rje\x9A" "ava\xE8" "em Sema Taverlyja",
-        /* 39 */ "ZOVAZ PROLJETNO NATJECANJE",
-        /* 40 */ "ZOVAZ LJETNO NATJECANJE",
-        /* 41 */ "ZOVAZ JESENSKO NATJECANJE",
-        /* 42 */ "ZOVAZ ZIMSKO NATJECANJE",
+        /* 39 */ "PROLJETNO NATJECANJE ZOVAZ",
+        /* 40 */ "LJETNO NATJECANJE ZOVAZ",
+        /* 41 */ "JESENSKO NATJECANJE ZOVAZ",
+        /* 42 */ "ZIMSKO NATJECANJE ZOVAZ",
         /* 43 */ "Nagrade je ljubazno darovao Quill & Pebble Games.",
         /* 44 */ "ROK: %s",
         /* 45 */ "Odr\x9E" "ano u studenom i prosincu 2002.",
         /* 46 */ "Posjeti:",
         /* 47 */ "za pojedinosti o pro\x9Alim i budu\xE6im natjecanjima.",
         /* 48 */ "za pojedinosti o natjecanju!",
-        /* 49 */ "ZOVAZ NATJECANJE %i",
+        /* 49 */ "NATJECANJE ZOVAZ %i",
         /* 50 */ "Na www.zovaz.example: novi paketi razina, svjetska ku\xE6" "a slavnih\n"
                  "i ostale igre tvrtke Varnholt & Brisk Puzzleworks.",
         /* 51 */ "Postoje i nagradna natjecanja u kojima treba rije\x9Aiti jednu razinu.\n"
@@ -272,13 +272,13 @@ const Edition editionCroatian = {
     .buttonCaptions = {
         "<<", "<", "RAZINA", ">", ">>",                                      // 0..4
         "PO\xC8NI IZNOVA", "SPREMI PLO\xC8U", "U\xC8ITAJ PLO\xC8U", "VRATI KORAK",       // 5..8
-        "VRATI POTEZ", "PONOVI TEKU\xC6" "E", "PONOVI REKORD", "REZULTATI",    // 9..12
+        "VRATI POTEZ", "REPRIZA", "OSOBNI REKORD", "REZULTATI",          // 9..12
         "POSTAVKE", "POMO\xC6", "INFO", "IZLAZ",                                // 13..16
         "", "DA", "NE",                                                      // 17..19 prompt
-        "natrag", "izlaz\n\npomo\xE6", "naprijed",                              // 20..22 help
+        "natrag", "kraj\n\npomo\xE6i", "naprijed",                              // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "IZLAZ",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "POTEZI", "REKORDI", "APS. RAZL.", "% RAZL.", "PREGLED", "KRAJ",     // 41..46 scoreboard
+        "POTEZI", "REKORDI", "APS. RAZL.", "% RAZL.", "PREGLED", "IZLAZ",    // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "\xC8" "estitamo!", "OK", "O", "\xC8" "ESTITAMO!",                               // 48..51
     },
@@ -320,10 +320,10 @@ const Edition editionCroatian = {
         .cancel = "Odustani",
         .newPlayerTitle = "Unesi ime igra\xE8" "a",
         .newPlayerLabel = "Unesi ime za trenutnog igra\xE8" "a:",
-        .nextNumber = "Uzmi sljede\xE6i broj!",
+        .nextNumber = "Uzmi sljede\xE6i broj",
         .setupTitle = "Postavke",
         .setupLabels = {"Prika\x9Ei skrivena polja", "Potezi po tolmu", "Prika\x9Ei korake",
-                        "Zvu\xE8ni efekti", "Crna pozadina", "Crtaj kontrole", "Trenutni igra\xE8",
+                        "Zvu\xE8ni efekti", "Crna pozadina", "Prika\x9Ei tipke", "Trenutni igra\xE8",
                         "Boja glavnog tolma", "Potvrda izlaza", "Stanka reprize (ms)",
                         "Brzina premotavanja", "Brzina mi\x9A" "a", "Boja obi\xE8nih tolmova"},
         .masterColorNames = {"Crvena", "Siva", "Plava", "Ru\x9Ei\xE8" "asta"},
@@ -349,8 +349,8 @@ const Edition editionCroatian = {
         .boxFormat = "IGRA\xC8 %i",
         .listFormat = "Igra\xE8 %i",
         .summaryName = "%s: ",
-        .summaryLevels = "%i rije\x9A" "enih razina / Ukupno bodova: %i",
-        .summaryOneLevel = "rije\x9A" "eno u %i poteza i %i koraka",
+        .summaryLevels = "Rije\x9A" "eno razina: %i / Ukupno bodova: %i",
+        .summaryOneLevel = "rije\x9A" "eno - potezi: %i, koraci: %i",
         .summaryUnsolved = "nerije\x9A" "eno",
     },
     .prompts = {
@@ -365,16 +365,16 @@ const Edition editionCroatian = {
     .status = {
         .moves = "POTEZI: %i",
         .steps = "KORACI: %i",
-        .best = "Najbolje: %i poteza",
+        .best = "Najmanje poteza: %i",
         .notSolved = "nije rije\x9A" "eno",
         .level = "RAZINA: %i",
         .replayTitle = "REPRIZA",
         .autoReplayStop = "STOP",
-        .pressLeftButton = "Pritisnite lijevu tipku mi\x9A" "a",
+        .pressLeftButton = "Nastavi lijevom tipkom mi\x9A" "a.",
     },
     .scoreboard = {
         .ratingNames = {"PO\xC8" "ETNIK", "VJE\x8AT", "NADAREN", "NAPREDAN", "ISKUSAN", "MAJSTOR",
-                        "STRU\xC8NJAK", "GENIJE", "SUPERGENIJE"},
+                        "STRU\xC8NJAK", "GENIJ", "SUPERGENIJ"},
         .yourRating = "TVOJA OCJENA: %s",
         .totalScore = "UKUPNO BODOVA: %i",
         .perfectScore = "SAVR\x8A" "ENI REZULTAT: %i",
@@ -382,7 +382,7 @@ const Edition editionCroatian = {
         .difference = "RAZLIKA: %7.3f%%",
         .differenceUnknown = "RAZLIKA:     ---",
         .totalScoreDiff = "UKUPNO: %i (%i)",
-        .moveCount = "%i poteza",
+        .moveCount = "%i pot.",
         .oneMove = "1 potez",
         .notSolved = "nerije\x9A" "eno",
     },
@@ -393,21 +393,21 @@ const Edition editionCroatian = {
         .pageTitles = {"GLAVNI IZBORNIK I", "GLAVNI IZBORNIK II", "KONTROLE REPRIZE",
                        "TIPKE I", "TIPKE II", "TIPKE III"},
         .mainMenu1 = {
-            "Strelicama bira\x9A razinu, a plava tipka\nprikazuje pregled svih razina.",
+            "Strelicama bira\x9A razinu, a plavi gumb\nprikazuje pregled svih razina.",
             "Ovdje pi\x9A" "e ime trenutne razine.",
             "Trenutni igra\xE8. Za promjenu pritisni\nPOSTAVKE.",
-            "Pritisni ovu tipku da po\xE8ne\x9A ispo\xE8" "etka\nako si zapeo.",
+            "Pritisni ovaj gumb da po\xE8ne\x9A ispo\xE8" "etka\nako si zapeo.",
             "Sprema plo\xE8u trenutne razine. Svaki\n"
             "igra\xE8 mo\x9E" "e imati jednu spremljenu\nplo\xE8u za svaku razinu.",
-            "Ova tipka u\xE8itava spremljenu plo\xE8u\n"
+            "Ovaj gumb u\xE8itava spremljenu plo\xE8u\n"
             "odabrane razine\n(ako postoji).",
             "Vra\xE6" "a jedan korak. Korak je jedan\npomak tolma.",
             "Vra\xE6" "a jedan potez. Potez se obi\xE8no\n"
             "sastoji od vi\x9A" "e koraka\nili pomaka.",
         },
         .mainMenu2 = {
-            "Tipka za reprizu prikazuje sve poteze\ntrenutne zagonetke.",
-            "Ova tipka u\xE8itava i prikazuje tvoje\nnajbolje rje\x9A" "enje trenutne razine.",
+            "Gumb REPRIZA prikazuje sve poteze\ntrenutne zagonetke.",
+            "Gumb OSOBNI REKORD u\xE8itava i prikazuje\ntvoje najbolje rje\x9A" "enje trenutne razine.",
             "Rezultati pokazuju koliko ti je poteza\n"
             "trebalo za svaku razinu i tvoj\nukupni broj bodova.",
             "U POSTAVKAMA mijenja\x9A osjetljivost mi\x9A" "a,\n"
@@ -416,10 +416,10 @@ const Edition editionCroatian = {
             "Posjeti internetsku stranicu s bodovima\n"
             "najboljih igra\xE8" "a ZOVAZA i po\x9A" "alji\nsvoje rezultate!",
             "Jedini na\xE8in da iza\xF0" "e\x9A iz ZOVAZA.\n"
-            "Obi\xE8no \xE6" "e\x9A ovu tipku pritisnuti\nnakon otprilike 3 sata ...",
+            "Obi\xE8no \xE6" "e\x9A ovaj gumb pritisnuti\nnakon otprilike 3 sata ...",
         },
         .replayHelp = {
-            "Ovaj se izbornik pojavi kad pritisne\x9A jednu od\ndviju tipki za reprizu.",
+            "Izbornik se pojavi kad pritisne\x9A jedan od dvaju\ngumba za reprizu.",
             "korak naprijed",
             "potez naprijed",
             "brzo naprijed",
@@ -453,7 +453,7 @@ const Edition editionCroatian = {
             "Mijenja pozadinu izme\xF0u tamnosive i crne.",
         },
         .keyControlsNote = "Sve naredbe tipkama vrijede samo na glavnom zaslonu.\n"
-                           "Ne rade na rezultatima, pomo\xE6i, infu ni postavkama.\n"
+                           "Ne rade na rezultatima, pomo\xE6i, info-zaslonu ni postavkama.\n"
                            "Razmaknicom skriva\x9A ili prikazuje\x9A tipke na glavnom\n"
                            "zaslonu.",
     },

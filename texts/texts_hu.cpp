@@ -27,14 +27,14 @@ const Edition editionHungarian = {
                  "egy kattint\xE1ssal elt\xE1vol\xEDthatod.\n"
                  "MEGJEGYZ\xC9S: a SOROMP\xD3 csak akkor t\xE1vol\xEDthat\xF3 el,\n"
                  "ha teljesen vil\xE1gosk\xE9k.",
-        /*  5 */ "A M\xC1GNESEK \xF6sszetapad-\n"
-                 "nak, ha hozz\xE1\xE9rnek\n"
-                 "egym\xE1shoz, \xE9s ut\xE1na\n"
-                 "egy tolmk\xE9nt mozognak.",
+        /*  5 */ "A M\xC1GNESEK\n"
+                 "\xF6sszetapadnak, ha\n"
+                 "\xF6ssze\xE9rnek, \xE9s egy\n"
+                 "tolmk\xE9nt mozognak.",
         /*  6 */ "A VAR\xC1ZS-ZOVAZ mindig\n"
                  "n\xE9gy tolmb\xF3l \xE1ll\xF3\n"
-                 "csoport, amelyek\n"
-                 "\xF6ssze vannak k\xF6tve.\n"
+                 "csoport, amely\n"
+                 "\xF6ssze van k\xF6tve.\n"
                  "A csoportot csak\n"
                  "akkor mozgathatod,\n"
                  "ha mind a n\xE9gy\n"
@@ -72,7 +72,7 @@ const Edition editionHungarian = {
                  "mez\xF5kre h\xFAzol,\n"
                  "elt\xFBnik.\n"
                  "Ez csak akkor\n"
-                 "t\xF6rt\xE9nik meg, ha az\n"
+                 "t\xF6rt\xE9nik, ha az\n"
                  "eg\xE9sz tolm alatt\n"
                  "fekete mez\xF5 van.",
         /* 11 */ "A s\xE1rga cs\xEDkos zovaz\n"
@@ -89,7 +89,7 @@ const Edition editionHungarian = {
                  "nem \xE9rhet egym\xE1shoz.",
         /* 13 */ "V\xCDZMEZ\xD5RE nem\n"
                  "teheted r\xE1 a\n"
-                 "tolmot, de egy\n"
+                 "tolmot, de a vizet\n"
                  "MEGSEMMIS\xCDT\xD5VEL\n"
                  "elt\xFCntetheted.",
         /* 14 */ "A LEBEG\xD5 BLOKKOK\n"
@@ -124,12 +124,12 @@ const Edition editionHungarian = {
                  "mehet a FEKETE\n"
                  "MEZ\xD5KRE.",
         /* 18 */ "A FEH\xC9R MEZ\xD5K\n"
-                 "j\xE9gmez\xF5k. Ha az eg\xE9sz\n"
-                 "tolm alatt j\xE9g vagy\n"
-                 "lyuk van, tov\xE1" "bb\n"
-                 "cs\xFAszik az eddigi\n"
-                 "ir\xE1nyba, am\xEDg meg\n"
-                 "nem \xE1ll\xEDtja a\n"
+                 "j\xE9gmez\xF5k. Ha az\n"
+                 "eg\xE9sz tolm alatt\n"
+                 "j\xE9g vagy lyuk van,\n"
+                 "tov\xE1" "bb cs\xFAszik az\n"
+                 "eddigi ir\xE1nyba, am\xEDg\n"
+                 "meg nem \xE1ll\xEDtja a\n"
                  "keret, egy tolm,\n"
                  "egy soromp\xF3, vagy\n"
                  "am\xEDg le nem \xE9r\n"
@@ -144,14 +144,14 @@ const Edition editionHungarian = {
                  "a C\xC9LMEZ\xD5K \xE1ltal\n"
                  "megjel\xF6lt helyre\n"
                  "juttasd.\n"
-                 "A M\xC1GNESEK \xF6sszetapad-\n"
-                 "nak, ha hozz\xE1\xE9rnek\n"
-                 "egym\xE1shoz, \xE9s ut\xE1na\n"
-                 "egy tolmk\xE9nt mozognak.",
-        /* 21 */ "A NARANCS MEZ\xD5K ragaszt\xF3k.\n"
-                 "Ha egy tolmot ragaszt\xF3s\n"
-                 "mez\xF5re teszel, az\n"
-                 "\xF6r\xF6kre odaragad.",
+                 "A M\xC1GNESEK\n"
+                 "\xF6sszetapadnak, ha\n"
+                 "\xF6ssze\xE9rnek, \xE9s egy\n"
+                 "tolmk\xE9nt mozognak.",
+        /* 21 */ "A NARANCSS\xC1RGA MEZ\xD5\n"
+                 "ragaszt\xF3. Ha egy tolmot\n"
+                 "ragaszt\xF3s mez\xF5re teszel,\n"
+                 "az \xF6r\xF6kre odaragad.",
         /* 22 */ "J\xE1t\xE9k\xF6tlet \xE9s p\xE1ly\xE1k: Ilka Varnholt",
         /* 23 */ "Windows-program: Teodor Brisk",
         /* 24 */ "A ZOVAZ a klasszikus DOS-os fejt\xF6r\xF5t eleven\xEDti fel, amely\n"
@@ -272,8 +272,8 @@ const Edition editionHungarian = {
     .buttonCaptions = {
         "<<", "<", "P\xC1LYA", ">", ">>",                                       // 0..4
         "\xDAJRAKEZD\xC9S", "MENT\xC9S", "BET\xD6LT\xC9S", "MOZD. VISSZA",               // 5..8
-        "L\xC9P\xC9S VISSZA", "VISSZAJ\xC1TSZ\xC1S", "CS\xDA" "CSMEGOLD\xC1S", "EREDM\xC9NYEK",   // 9..12
-        "BE\xC1LL\xCDT\xC1SOK", "S\xDAG\xD3", "INF\xD3", "KIL\xC9P",                              // 13..16
+        "L\xC9P\xC9S VISSZA", "ISM\xC9TL\xC9S", "SAJ\xC1T CS\xDA" "CS", "PONTT\xC1" "BL\xC1ZAT",        // 9..12
+        "BE\xC1LL\xCDT\xC1SOK", "S\xDAG\xD3", "INF\xD3", "KIL\xC9P\xC9S",                            // 13..16
         "", "IGEN", "NEM",                                                   // 17..19 prompt
         "el\xF5z\xF5", "s\xFAg\xF3\n\nbez\xE1r", "k\xF6vetkez\xF5",                               // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "KIL\xC9P",          // 23..32 replay
@@ -287,8 +287,8 @@ const Edition editionHungarian = {
         .allocationFailed = "Nem siker\xFClt mem\xF3ri\xE1t foglalni\n"
                             "Igen: \xFAjrapr\xF3" "b\xE1l\xE1s, Nem: kil\xE9p\xE9s az adatok elveszt\xE9s\xE9vel.",
         .tooManySteps = "T\xE9nyleg \xFAgy gondolom, hogy\n"
-                        "vissza kellene menned, \xE9s\n"
-                        "kevesebb mozdulattal pr\xF3" "b\xE1lni!",
+                        "vissza kellene menned, \xE9s kevesebb\n"
+                        "mozdulattal megoldanod a feladv\xE1nyt!",
         .recordsSaveFailed = "Nem siker\xFClt menteni a cs\xFA" "csok v\xE1ltoz\xE1sait!",
         .solutionWriteFailed = "Hiba t\xF6rt\xE9nt a megold\xE1sod\n"
                                "pontf\xE1jlba \xEDr\xE1sakor!",
@@ -320,11 +320,11 @@ const Edition editionHungarian = {
         .cancel = "M\xE9gse",
         .newPlayerTitle = "J\xE1t\xE9kos neve",
         .newPlayerLabel = "Add meg az aktu\xE1lis j\xE1t\xE9kos nev\xE9t:",
-        .nextNumber = "Legyen a k\xF6vetkez\xF5 sz\xE1m!",
+        .nextNumber = "A k\xF6vetkez\xF5 sz\xE1m",
         .setupTitle = "Be\xE1ll\xEDt\xE1sok",
         .setupLabels = {"Rejtett mez\xF5k mutat\xE1sa", "L\xE9p\xE9sek tolmonk\xE9nt", "Mozdulatok mutat\xE1sa",
-                        "Hangeffektusok", "Fekete h\xE1tt\xE9r", "Vez\xE9rl\xF5k rajzol\xE1sa", "Aktu\xE1lis j\xE1t\xE9kos",
-                        "Mestertolm sz\xEDne", "Kil\xE9p\xE9s meger\xF5s\xEDt\xE9se", "Visszaj\xE1tsz\xE1si sz\xFCnet (ms)",
+                        "Hangeffektusok", "Fekete h\xE1tt\xE9r", "Billenty\xFBk mutat\xE1sa", "Aktu\xE1lis j\xE1t\xE9kos",
+                        "Mestertolm sz\xEDne", "Kil\xE9p\xE9s meger\xF5s\xEDt\xE9se", "Ism\xE9tl\xE9si sz\xFCnet (ms)",
                         "Gyors\xEDt\xE1s m\xE9rt\xE9ke", "Eg\xE9r sebess\xE9ge", "Norm\xE1l tolmok sz\xEDne"},
         .masterColorNames = {"Piros", "Sz\xFCrke", "K\xE9k", "R\xF3zsasz\xEDn"},
         .normalColorNames = {"Barna", "B\xE9zs", "S\xF6t\xE9ts\xE1rga"},
@@ -338,7 +338,7 @@ const Edition editionHungarian = {
                      "az eredeti Ilka Varnholt m\xFBve, www.zovaz.example,\n"
                      "a 'Tilvar Blocks' nyomdokain,\n"
                      "a lengyel 'Murvel' fakock\xE1s j\xE1t\xE9k alapj\xE1n.\n"
-                     "Ford\xEDtotta: B\xE1lint Sz\xF5" "cs",
+                     "Ford\xEDtotta: Sz\xF5" "cs B\xE1lint",
         .restoreWindow = "&El\xF5z\xF5 m\xE9ret",
         .minimizeWindow = "&Kis m\xE9ret",
         .maximizeWindow = "&Teljes m\xE9ret",
@@ -368,7 +368,7 @@ const Edition editionHungarian = {
         .best = "Legjobb: %i l\xE9p\xE9s",
         .notSolved = "nincs megoldva",
         .level = "P\xC1LYA: %i",
-        .replayTitle = "VISSZAJ\xC1TSZ\xC1S",
+        .replayTitle = "ISM\xC9TL\xC9S",
         .autoReplayStop = "\xC1LLJ",
         .pressLeftButton = "Kattints a bal eg\xE9rgombbal!",
     },
@@ -390,7 +390,7 @@ const Edition editionHungarian = {
         .tutorialNote = "\nN\xE9zd meg az\nonline oktat\xF3t itt:\n\n\nanim\xE1lt s\xFAg\xF3\xE9rt\n"
                         "\xE9s tippek\xE9rt!",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"F\xD5MEN\xDC I", "F\xD5MEN\xDC II", "VISSZAJ\xC1TSZ\xC1S", "BILLENTY\xDBK I",
+        .pageTitles = {"F\xD5MEN\xDC I", "F\xD5MEN\xDC II", "ISM\xC9TL\xC9S GOMBJAI", "BILLENTY\xDBK I",
                        "BILLENTY\xDBK II", "BILLENTY\xDBK III"},
         .mainMenu1 = {
             "A nyilakkal v\xE1laszthatsz p\xE1ly\xE1t, a k\xE9k gomb\npedig \xE1ttekint\xE9st ad.",
@@ -405,11 +405,11 @@ const Edition editionHungarian = {
             "t\xF6" "bb mozdulatb\xF3l vagy\neltol\xE1sb\xF3l \xE1ll.",
         },
         .mainMenu2 = {
-            "A visszaj\xE1tsz\xE1s gomb az aktu\xE1lis feladv\xE1ny\n\xF6sszes l\xE9p\xE9s\xE9t megmutatja.",
-            "Ez a gomb bet\xF6lti \xE9s lej\xE1tssza az aktu\xE1lis\np\xE1lya legjobb megold\xE1s\xE1t.",
-            "Az eredm\xE9nyek mutatj\xE1k, h\xE1ny l\xE9p\xE9s kellett\negy-egy p\xE1ly\xE1hoz, \xE9s az \xF6sszpontsz\xE1mot.",
-            "A be\xE1ll\xEDt\xE1sokban az eg\xE9r \xE9rz\xE9kenys\xE9ge, a\n"
-            "visszaj\xE1tsz\xE1s sebess\xE9ge \xE9s a j\xE1t\xE9kos m\xF3" "dos\xEDthat\xF3.",
+            "Az ISM\xC9TL\xC9S gomb az aktu\xE1lis feladv\xE1ny\n\xF6sszes l\xE9p\xE9s\xE9t megmutatja.",
+            "A SAJ\xC1T CS\xDA" "CS gomb bet\xF6lti \xE9s lej\xE1tssza az\naktu\xE1lis p\xE1ly\xE1n el\xE9rt legjobb megold\xE1sodat.",
+            "A pontt\xE1" "bl\xE1zat mutatja, h\xE1ny l\xE9p\xE9s kellett\negy-egy p\xE1ly\xE1hoz, \xE9s az \xF6sszpontsz\xE1mot.",
+            "A be\xE1ll\xEDt\xE1sokban az eg\xE9r \xE9rz\xE9kenys\xE9ge, az\n"
+            "ism\xE9tl\xE9s sebess\xE9ge \xE9s a j\xE1t\xE9kos m\xF3" "dos\xEDthat\xF3.",
             "Megjelen\xEDti a s\xFAg\xF3 oldalait.",
             "L\xE1togasd meg a legjobb ZOVAZ-j\xE1t\xE9kosok\n"
             "eredm\xE9nyeit, \xE9s k\xFCldd be a saj\xE1todat!",
@@ -417,7 +417,7 @@ const Edition editionHungarian = {
             "\xE1ltal\xE1" "ban \xFAgy 3 \xF3ra m\xFAlva nyomod meg ..",
         },
         .replayHelp = {
-            "Ez a men\xFC jelenik meg, ha a k\xE9t visszaj\xE1tsz\xE1s\ngomb egyik\xE9t megnyomod.",
+            "Ez a men\xFC jelenik meg, ha megnyomod a k\xE9t ism\xE9tl\xE9s\ngomb egyik\xE9t.",
             "mozdulat el\xF5re",
             "l\xE9p\xE9s el\xF5re",
             "gyorsan el\xF5re",
@@ -444,13 +444,13 @@ const Edition editionHungarian = {
             "meg, ha egy tolm valami m\xE1son \xE1ll, p\xE9ld\xE1ul\n"
             "csapd\xE1n, lyukon vagy c\xE9lmez\xF5n.",
             "Be- vagy kikapcsolja a mozdulatok kijelz\xE9s\xE9t a l\xE9p\xE9sek\n"
-            "alatt j\xE1t\xE9k k\xF6zben \xE9s az eredm\xE9nyek \xF6sszegz\xE9s\xE9" "ben.",
+            "alatt j\xE1t\xE9k k\xF6zben \xE9s a pontt\xE1" "bl\xE1zat \xF6sszegz\xE9s\xE9" "ben.",
             "Be- vagy kikapcsolja a hangeffektusokat.",
             "Be- vagy kikapcsolja az egyes tolmok\nl\xE9p\xE9ssz\xE1m\xE1nak kijelz\xE9s\xE9t.",
             "V\xE1lt a s\xF6t\xE9tsz\xFCrke \xE9s a fekete h\xE1tt\xE9r k\xF6z\xF6tt.",
         },
-        .keyControlsNote = "A billenty\xFBparancsok csak a f\xF5 k\xE9perny\xF5n m\xFBk\xF6" "dnek. Az\n"
-                           "eredm\xE9nyek, a s\xFAg\xF3, az inf\xF3 \xE9s a be\xE1ll\xEDt\xE1sok alatt nem.\n"
+        .keyControlsNote = "A billenty\xFBparancsok csak a f\xF5 k\xE9perny\xF5n m\xFBk\xF6" "dnek. A\n"
+                           "pontt\xE1" "bl\xE1zaton, a s\xFAg\xF3" "ban, az inf\xF3n \xE9s a be\xE1ll\xEDt\xE1sokban nem.\n"
                            "A sz\xF3k\xF6zzel elrejtheted vagy megjelen\xEDtheted a billenty\xFBket\n"
                            "a f\xF5 k\xE9perny\xF5n.",
     },
