@@ -15,6 +15,8 @@
 #include "render/bitmap_text.h"
 #include "render/block_letters.h"
 #include "render/palette.h"
+#include "resources/resources.h"
+#include "platform/canvas/bmp.h"
 #include "render/buttons.h"
 #include "render/cell_geometry.h"
 #include "shell/help_screen.h"
@@ -137,6 +139,37 @@ void DrawEveryEditionsHeadings(int s)
                                (500 - 5 * congrats.columns) * s / 2, 21 * s, s, 5 * s, 0, 5 * s);
     }
     CvSetWindowOrigin(backBuffer, 0, 0);
+}
+
+// The pictures of words that come as bitmaps, every edition on a row of its own: the info banner
+// as the info screen shows it (light red on the background) and the overview's labels (white on
+// black, the word right of the arrows).
+TEST(EditionScreens, BannersAndOverviewLabels)
+{
+    StartDrawingForTest(660, 11 * 33);
+    CvFillRect(backBuffer, {0, 0, 660, 11 * 33}, brushes[PalDarkGrey]);
+    for (int i = 0; i < editionProgramCount; ++i) {
+        SCOPED_TRACE(editionPrograms[i].code);
+        edition = editionPrograms[i].edition;
+        const int top = i * 33 + 3;
+        const ResourceBytes banner = FindResourceBytes(ResInfoBanner);
+        CvMono* mono = CvDecodeBmpMono(banner.data, banner.size);
+        ASSERT_NE(mono, nullptr);
+        CvSetTextColor(backBuffer, GetPaletteColor(PalLightRed));
+        CvSetBkColor(backBuffer, GetPaletteColor(PalDarkGrey));
+        CvStretchBlitMono(backBuffer, 5, top, CvMonoWidth(mono), CvMonoHeight(mono), mono, 0, 0,
+                          CvMonoWidth(mono), CvMonoHeight(mono), CvRopSrcCopy);
+        CvDestroyMono(mono);
+        const ResourceBytes labels = FindResourceBytes(ResGridLabels);
+        CvSurface* picture = CvDecodeBmp(labels.data, labels.size);
+        ASSERT_NE(picture, nullptr);
+        CvFillRect(backBuffer, {495, top, 495 + CvWidth(picture), top + 9}, brushes[PalBlack]);
+        CvStretchBlit(backBuffer, 495, top, CvWidth(picture), 9, picture, 0, 0, CvWidth(picture), 9,
+                      CvRopSrcPaint);
+        CvDestroySurface(picture);
+    }
+    edition = &editionEnglish;
+    EXPECT_TRUE(MatchesGolden(backBuffer, "edition_banners_and_labels"));
 }
 
 TEST(EditionScreens, HeadingsWithTheirAccents)
