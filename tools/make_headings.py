@@ -64,7 +64,6 @@ WIDER = {
     'T': [['#####', '..#..', '..#..', '..#..', '..#..']],
     'V': [['#...#', '#...#', '##.##', '.###.', '..#..']],
     'Y': [['#...#', '#...#', '#####', '..#..', '..#..']],
-    '\u0418': [],
 }
 
 # Narrower forms, in this order and from the left, only where a heading cannot hold its word
