@@ -203,7 +203,7 @@ MARKS_ABOVE = {'\u0300', '\u0301', '\u0302', '\u0303', '\u0308', '\u030a', '\u03
 
 def mark_above(tall, ch, page):
     """The mark of the tall set's lower-case `ch`: its rows of ink down to the first empty row,
-    or None when the letter has no mark above it in that set."""
+    or None when the letter has no mark above it in that set or its mark touches the letter."""
     decomposed = unicodedata.normalize('NFD', ch)
     if len(decomposed) != 2 or decomposed[1] not in MARKS_ABOVE or not decomposed[0].isascii():
         return None
@@ -211,12 +211,11 @@ def mark_above(tall, ch, page):
         small = ch.lower().encode('cp%d' % page)[0]
     except UnicodeEncodeError:
         return None
-    rows = []
-    for row in tall[small - 161]:
+    glyph = tall[small - 161]
+    for end, row in enumerate(glyph[:8]):
         if not any(row):
-            break
-        rows.append(row)
-    return rows or None
+            return glyph[:end] or None
+    return None
 
 
 def draw_banner_text(canvas, normal, tall, text, page, x, y, advance):
