@@ -111,8 +111,17 @@ const EditionHeadings& CurrentEditionHeadings()
 void DrawHeadingWithAccents(const BlockLetterPicture& heading, const HeadingAccent (&accents)[2],
                             int32_t x, int32_t y, int s, int cell, int bevel, int inner)
 {
-    DrawBlockLetterPicture(heading, x, y, cell, bevel, inner);
-    for (const HeadingAccent& accent : accents)
-        if (accent.picture)
+    for (const HeadingAccent& accent : accents) {
+        if (!accent.picture)
+            continue;
+        if (accent.cell) {
+            // A mark finer than the letters, in the bevel and inner size of its own cells.
+            SetCellGeometry(accent.cell * s);
+            DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, cellSize,
+                                   bevelWidth, innerSize);
+        } else {
             DrawBlockLetterPicture(*accent.picture, accent.x * s, accent.y * s, cell, bevel, inner);
+        }
+    }
+    DrawBlockLetterPicture(heading, x, y, cell, bevel, inner);
 }

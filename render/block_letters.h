@@ -15,11 +15,12 @@ extern const BlockLetterPicture scoreboardPicture;  // SCOREBOARD, 39 x 5
 extern const BlockLetterPicture congratsPicture;    // CONGRATULATIONS!, 78 x 5
 extern const BlockLetterPicture smileyPicture;      // a smiling face, 9 x 9
 
-// A small picture drawn over a heading with the heading's cell geometry: the marks of accented
-// letters. Design units, relative to the centred area.
+// A small picture drawn above a heading: the mark of an accented letter. Design units, relative
+// to the centred area.
 struct HeadingAccent {
     const BlockLetterPicture* picture;  // null: no accent
     int16_t x, y;
+    uint8_t cell;  // its cells' size in design units; 0: the heading's cell geometry
 };
 
 // The SCOREBOARD and CONGRATULATIONS! headings of one edition, with their accents.
@@ -37,7 +38,7 @@ const EditionHeadings* FindEditionHeadings(const char* code);
 const EditionHeadings& CurrentEditionHeadings();
 
 // Draws a heading with its top-left cell at (x, y) and its two accents at their design places
-// times the display scale s, all with the same cell geometry.
+// times the display scale s; the heading's cell geometry is in force afterwards.
 void DrawHeadingWithAccents(const BlockLetterPicture& heading, const HeadingAccent (&accents)[2],
                             int32_t x, int32_t y, int s, int cell, int bevel, int inner);
 

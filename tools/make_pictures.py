@@ -8,6 +8,7 @@ Reads the fonts that tools/make_fonts.py wrote into RESOURCE_DIR, so it needs no
 """
 import os
 import sys
+import unicodedata
 
 from bmp_writer import BLACK_WHITE, read_mono_bmp, write_bmp, write_png
 
@@ -178,15 +179,15 @@ def icon():
 EDITION_WORDS = [
     ('es', 1252, 'Niveles', 50, 'INFORMACI\u00d3N Y CR\u00c9DITOS', (357, 19)),
     ('de', 1252, 'Level', 44, 'INFORMATIONEN & DANKSAGUNG', (402, 19)),
-    ('pt', 1252, 'Tabuleiros', 67, 'INFORMA\u00c7\u00d5ES DO JOGO E CR\u00c9DITOS', (454, 27)),
+    ('pt', 1252, 'N\u00edveis', 67, 'INFORMA\u00c7\u00d5ES DO JOGO E CR\u00c9DITOS', (454, 27)),
     ('fr', 1252, 'Niveaux', 52, 'INFOS DU JEU ET CR\u00c9DITS', (402, 19)),
-    ('hr', 1250, 'Nivoi', 33, 'INFORMACIJE O IGRI I ZASLUGE', (426, 19)),
+    ('hr', 1250, 'Razine', 33, 'INFORMACIJE O IGRI I AUTORI', (426, 19)),
     ('ru', 1251, '\u0423\u0440\u043e\u0432\u043d\u0438', 46,
      '\u0418\u041d\u0424\u041e\u0420\u041c\u0410\u0426\u0418\u042f \u0418 \u0410\u0412\u0422\u041e\u0420\u042b', (390, 22)),
-    ('hu', 1250, '', 0, 'INF\u00d3 \u00c9S K\u00d6SZ\u00d6NET', (302, 23)),
+    ('hu', 1250, '', 0, 'INF\u00d3 \u00c9S K\u00c9SZ\u00cdT\u0150K', (302, 23)),
     ('bg', 1251, '\u041d\u0438\u0432\u0430', 30,
      '\u0418\u041d\u0424\u041e\u0420\u041c\u0410\u0426\u0418\u042f \u0417\u0410 \u0418\u0413\u0420\u0410\u0422\u0410 \u0418 \u0410\u0412\u0422\u041e\u0420\u0418', (474, 22)),
-    ('sv', 1252, 'Niv\u00e5er', 38, 'SPELINFORMATION & TACK', (402, 19)),
+    ('sv', 1252, 'Banor', 38, 'SPELINFORMATION & TACK', (402, 19)),
     ('da', 1252, 'Baner', 38, 'SPILINFORMATION & TAK', (399, 19)),
 ]
 
@@ -196,18 +197,53 @@ def variant_name(name, page):
     return name if page == 1252 else name.replace('.bmp', '.cp%d.bmp' % page)
 
 
-def draw_code_page_text(canvas, normal, tall, data, x, y, color, advance, space, lift):
-    """Bytes of a code page: codes below 128 from `normal`, from 161 on from `tall` (the slot of
-    code - 161), drawn `lift` rows higher."""
-    for b in data:
+# Marks that stand above a letter, as Unicode writes them after it.
+MARKS_ABOVE = {'\u0300', '\u0301', '\u0302', '\u0303', '\u0308', '\u030a', '\u030b', '\u030c'}
+
+
+def mark_above(tall, ch, page):
+    """The mark of the tall set's lower-case `ch`: its rows of ink down to the first empty row,
+    or None when the letter has no mark above it in that set or its mark touches the letter."""
+    decomposed = unicodedata.normalize('NFD', ch)
+    if len(decomposed) != 2 or decomposed[1] not in MARKS_ABOVE or not decomposed[0].isascii():
+        return None
+    try:
+        small = ch.lower().encode('cp%d' % page)[0]
+    except UnicodeEncodeError:
+        return None
+    glyph = tall[small - 161]
+    for end, row in enumerate(glyph[:8]):
+        if not any(row):
+            return glyph[:end] or None
+    return None
+
+
+def draw_banner_text(canvas, normal, tall, text, page, x, y, advance):
+    """Codes below 128 from `normal`. A capital with a mark above it, where the rows above the
+    line hold the mark and a gap of two, as its full-height base letter with the mark of its
+    lower-case letter over it: the tall set shortens its capitals to fit their marks, and then
+    they read as lower-case. Other codes from 161 from `tall`, two rows higher."""
+    for ch in text:
+        b = ch.encode('cp%d' % page)[0]
         if b == 0x20:
-            x += space
+            x += advance
             continue
+        mark = mark_above(tall, ch, page) if ch.isupper() and b >= 161 else None
         if b < 128:
-            canvas.glyph(normal[b - 33], x, y, color)
+            canvas.glyph(normal[b - 33], x, y, 0)
+        elif mark and len(mark) + 2 <= y:
+            base = unicodedata.normalize('NFD', ch)[0]
+            canvas.glyph(normal[ord(base) - 33], x, y, 0)
+            canvas.glyph(mark, x, y - 2 - len(mark), 0)
         elif b >= 161:
-            canvas.glyph(tall[b - 161], x, y - lift, color)
+            canvas.glyph(tall[b - 161], x, y - 2, 0)
         x += advance
+
+
+def ink_columns(cell):
+    """The first and last column of a glyph with ink."""
+    columns = [x for x in range(len(cell[0])) if any(row[x] for row in cell)]
+    return columns[0], columns[-1]
 
 
 def small_font_slot(b):
@@ -222,13 +258,26 @@ def grid_labels(resource_dir, word='Levels', word_width=44, page=1252):
     c = Canvas(88 + word_width, 9, 0)
 
     def centred(text, left, width):
+        """In the font's cells; a word too wide for them set letter by letter, each one column
+        after the ink of the one before, so that a narrow letter gives back its margins."""
         data = text.encode('cp%d' % page)
-        w = sum(3 if b == 0x20 else 6 for b in data) - 1
-        x = left + (width - w) // 2
-        for b in data:
-            if b != 0x20:
-                c.glyph(small[small_font_slot(b)][:9], x, 0, 1)
-            x += 3 if b == 0x20 else 6
+        glyphs = [None if b == 0x20 else small[small_font_slot(b)][:9] for b in data]
+        places = []
+        x = 0
+        for g in glyphs:
+            places.append(x)
+            x += 3 if g is None else 6
+        if x - 1 > width:
+            places, x = [], 0
+            for g in glyphs:
+                first, last = (0, 2) if g is None else ink_columns(g)
+                places.append(x - first)
+                x += last - first + 2
+        if x - 1 > width:
+            raise SystemExit('%s: %d pixels, more than %d' % (text, x - 1, width))
+        for g, place in zip(glyphs, places):
+            if g is not None:
+                c.glyph(g, left + (width - (x - 1)) // 2 + place, 0, 1)
     centred('1 - 24', 0, 29)
     centred('25 - 48', 29, 38)
     if word:
@@ -250,11 +299,9 @@ def info_banner(resource_dir, text='GAME INFORMATION & CREDITS', size=(402, 19),
     tall16 = font_cells(resource_dir, variant_name('121_font16_high.bmp', page), 16)
     width, height = size
     c = Canvas(width, height, 1)
-    data = text.encode('cp%d' % page)
     advance = 15
-    text_width = sum(advance for _ in data)
-    draw_code_page_text(c, font16, tall16, data, (width - text_width) // 2, height - 17, 0,
-                        advance, advance, 2)
+    draw_banner_text(c, font16, tall16, text, page, (width - advance * len(text)) // 2, height - 17,
+                     advance)
     return c, BLACK_WHITE, 1
 
 

@@ -15,7 +15,10 @@
 #include "render/bitmap_text.h"
 #include "render/block_letters.h"
 #include "render/palette.h"
+#include "resources/resources.h"
+#include "platform/canvas/bmp.h"
 #include "render/buttons.h"
+#include "render/cell_geometry.h"
 #include "shell/help_screen.h"
 #include "shell/layout.h"
 #include "shell/scoreboard.h"
@@ -113,31 +116,68 @@ TEST(EditionScreens, ScoreboardAtScaleOne)
 }
 
 // The headings of the scoreboard (cells of 10) and of the all-levels-solved screen (cells of 5)
-// with their accents, each edition in a band of 500 x 85 as the screens centre them.
-TEST(EditionScreens, HeadingsWithTheirAccents)
+// with their accents, drawn as the screens draw them, each edition in a band of 500 x 115: the
+// scoreboard's heading from design y 21 with its accents above it, the other one 70 lower.
+void DrawEveryEditionsHeadings(int s)
 {
-    StartDrawingForTest(1000, 480);
-    CvFillRect(backBuffer, {0, 0, 1000, 480}, brushes[PalDarkGrey]);
+    StartDrawingForTest(1000 * s, 575 * s);
+    CvFillRect(backBuffer, {0, 0, 1000 * s, 575 * s}, brushes[PalDarkGrey]);
     for (int i = 1; i < editionProgramCount; ++i) {
         const EditionHeadings* headings = FindEditionHeadings(editionPrograms[i].code);
         ASSERT_NE(headings, nullptr) << editionPrograms[i].code;
-        // Design y 11 (the highest accent) at the band's top.
-        const int left = (i - 1) / 5 * 500, top = (i - 1) % 5 * 85 - 11;
+        // Design y 4, above the highest accent, at the band's top.
+        const int left = (i - 1) / 5 * 500 * s, top = ((i - 1) % 5 * 115 - 4) * s;
+        CvSetWindowOrigin(backBuffer, -left, -top);
         const BlockLetterPicture& scoreboard = *headings->scoreboard;
-        DrawBlockLetterPicture(scoreboard, left + (500 - 10 * scoreboard.columns) / 2, top + 21, 10, 1, 9);
-        for (const HeadingAccent& accent : headings->scoreboardAccents) {
-            if (accent.picture)
-                DrawBlockLetterPicture(*accent.picture, left + accent.x, top + accent.y, 10, 1, 9);
-        }
+        SetCellGeometry(10 * s);
+        DrawHeadingWithAccents(scoreboard, headings->scoreboardAccents,
+                               (500 - 10 * scoreboard.columns) / 2 * s, 21 * s, s, cellSize,
+                               bevelWidth, innerSize);
+        CvSetWindowOrigin(backBuffer, -left, -(top + 70 * s));
         const BlockLetterPicture& congrats = *headings->congrats;
-        DrawBlockLetterPicture(congrats, left + (500 - 5 * congrats.columns) / 2, top + 71, 5, 0, 5);
-        for (const HeadingAccent& accent : headings->congratsAccents) {
-            if (accent.picture)
-                DrawBlockLetterPicture(*accent.picture, left + accent.x, top + accent.y + 50, 5, 0, 5);
-        }
+        DrawHeadingWithAccents(congrats, headings->congratsAccents,
+                               (500 - 5 * congrats.columns) * s / 2, 21 * s, s, 5 * s, 0, 5 * s);
     }
-    Picture picture = CropBackBuffer(0, 0, 1000, 425);
-    EXPECT_TRUE(MatchesGolden(picture.get(), "edition_headings"));
+    CvSetWindowOrigin(backBuffer, 0, 0);
+}
+
+// The pictures of words that come as bitmaps, every edition on a row of its own: the info banner
+// as the info screen shows it (light red on the background) and the overview's labels (white on
+// black, the word right of the arrows).
+TEST(EditionScreens, BannersAndOverviewLabels)
+{
+    StartDrawingForTest(660, 11 * 33);
+    CvFillRect(backBuffer, {0, 0, 660, 11 * 33}, brushes[PalDarkGrey]);
+    for (int i = 0; i < editionProgramCount; ++i) {
+        SCOPED_TRACE(editionPrograms[i].code);
+        edition = editionPrograms[i].edition;
+        const int top = i * 33 + 3;
+        const ResourceBytes banner = FindResourceBytes(ResInfoBanner);
+        CvMono* mono = CvDecodeBmpMono(banner.data, banner.size);
+        ASSERT_NE(mono, nullptr);
+        CvSetTextColor(backBuffer, GetPaletteColor(PalLightRed));
+        CvSetBkColor(backBuffer, GetPaletteColor(PalDarkGrey));
+        CvStretchBlitMono(backBuffer, 5, top, CvMonoWidth(mono), CvMonoHeight(mono), mono, 0, 0,
+                          CvMonoWidth(mono), CvMonoHeight(mono), CvRopSrcCopy);
+        CvDestroyMono(mono);
+        const ResourceBytes labels = FindResourceBytes(ResGridLabels);
+        CvSurface* picture = CvDecodeBmp(labels.data, labels.size);
+        ASSERT_NE(picture, nullptr);
+        CvFillRect(backBuffer, {495, top, 495 + CvWidth(picture), top + 9}, brushes[PalBlack]);
+        CvStretchBlit(backBuffer, 495, top, CvWidth(picture), 9, picture, 0, 0, CvWidth(picture), 9,
+                      CvRopSrcPaint);
+        CvDestroySurface(picture);
+    }
+    edition = &editionEnglish;
+    EXPECT_TRUE(MatchesGolden(backBuffer, "edition_banners_and_labels"));
+}
+
+TEST(EditionScreens, HeadingsWithTheirAccents)
+{
+    DrawEveryEditionsHeadings(1);
+    EXPECT_TRUE(MatchesGolden(backBuffer, "edition_headings"));
+    DrawEveryEditionsHeadings(2);
+    EXPECT_TRUE(MatchesGolden(backBuffer, "edition_headings_scale2"));
 }
 
 }  // namespace

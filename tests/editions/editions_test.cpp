@@ -2,7 +2,6 @@
 // from its texts and pictures, the fonts of its code page, and the Croatian letters.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -128,32 +127,142 @@ TEST(Editions, PicturesThatSpellWordsHaveTheTablesSizes)
         for (int id : {ResFont8, ResFontDigits, ResFont16})
             EXPECT_EQ(FindResourceBytes(id).data, FindResourceVariant(id, "").data) << id;
     }
-    // The accents stand where the tables put them.
+    // The German umlaut stands where the tables put it.
     const EditionHeadings* german = FindEditionHeadings("de");
     ASSERT_NE(german, nullptr);
     EXPECT_EQ(german->congratsAccents[0].x, 158);
     EXPECT_EQ(german->congratsAccents[1].x, 167);
     EXPECT_EQ(german->congratsAccents[1].y, 11);
     EXPECT_EQ(german->congratsAccents[0].picture->cells[0], 0x27);
-    const EditionHeadings* hungarian = FindEditionHeadings("hu");
-    ASSERT_NE(hungarian, nullptr);
-    EXPECT_EQ(hungarian->scoreboardAccents[1].x, 354);
     EXPECT_EQ(FindEditionHeadings("en"), nullptr);
 }
 
-// Every translation's New Player texts fit the dialog made for them, within the widest dialog.
+// The letters of a heading: runs of columns with ink, between empty columns.
+struct HeadingLetter {
+    int first, last;  // columns
+};
+
+uint8_t CellAt(const BlockLetterPicture& p, int column, int row)
+{
+    if (column < 0 || row < 0 || column >= p.columns || row >= p.rows)
+        return 0x20;
+    return p.cells[row * p.columns + column];
+}
+
+std::vector<HeadingLetter> LettersOf(const BlockLetterPicture& p)
+{
+    std::vector<HeadingLetter> letters;
+    for (int column = 0; column < p.columns; ++column) {
+        bool ink = false;
+        for (int row = 0; row < p.rows; ++row)
+            ink = ink || CellAt(p, column, row) != 0x20;
+        if (ink && (letters.empty() || letters.back().last != column - 1))
+            letters.push_back({column, column});
+        else if (ink)
+            letters.back().last = column;
+    }
+    return letters;
+}
+
+// Every side a cell joins has a cell that joins it back.
+void ExpectJoinsMatch(const BlockLetterPicture& p)
+{
+    struct Side {
+        uint8_t bit, back;
+        int dx, dy;
+    };
+    const Side sides[] = {{1, 2, -1, 0}, {2, 1, 1, 0}, {4, 8, 0, -1}, {8, 4, 0, 1}};
+    for (int row = 0; row < p.rows; ++row)
+        for (int column = 0; column < p.columns; ++column) {
+            const uint8_t code = CellAt(p, column, row);
+            if (code == 0x20 || (code & 0xE0) != 0x40)
+                continue;
+            for (const Side& side : sides) {
+                if (code & side.bit) {
+                    EXPECT_TRUE(CellAt(p, column + side.dx, row + side.dy) & side.back)
+                        << "column " << column << ", row " << row;
+                }
+            }
+        }
+}
+
+// A heading reads as its word: every letter stands the full five rows, none has a loose cell on
+// its edge (a leg or point cut off from its strokes; the middle cell of M, W and Z is theirs), and
+// every mark stands above the heading, clear of it, over the middle of one letter. The screens
+// draw the scoreboard's heading in cells of 10 and the other one in cells of 5, both centred on
+// 500 units from design y 21.
+TEST(Editions, HeadingLettersStandFullHeightWithTheirMarksAboveThem)
+{
+    constexpr int kTop = 21;
+    for (const Expected& x : editions) {
+        const EditionHeadings* headings = FindEditionHeadings(x.code);
+        if (!headings)
+            continue;
+        struct Heading {
+            const char* name;
+            const BlockLetterPicture* picture;
+            const HeadingAccent* accents;
+            int cell;
+        };
+        const Heading pictures[] = {{"scoreboard", headings->scoreboard, headings->scoreboardAccents, 10},
+                                    {"congrats", headings->congrats, headings->congratsAccents, 5}};
+        for (const Heading& h : pictures) {
+            SCOPED_TRACE(std::string(x.code) + " " + h.name);
+            const BlockLetterPicture& p = *h.picture;
+            ExpectJoinsMatch(p);
+            const std::vector<HeadingLetter> letters = LettersOf(p);
+            for (const HeadingLetter& letter : letters) {
+                bool top = false, bottom = false;
+                for (int column = letter.first; column <= letter.last; ++column) {
+                    top = top || CellAt(p, column, 0) != 0x20;
+                    bottom = bottom || CellAt(p, column, p.rows - 1) != 0x20;
+                }
+                EXPECT_TRUE(top && bottom) << "letter at column " << letter.first;
+                if (letter.first == letter.last)
+                    continue;  // I, ! and the like: a dot of their own is theirs
+                for (int row = 0; row < p.rows; ++row)
+                    for (int column = letter.first; column <= letter.last; ++column) {
+                        const bool edge = row == 0 || row == p.rows - 1 || column == letter.first ||
+                                          column == letter.last;
+                        const bool alone = CellAt(p, column - 1, row) == 0x20 &&
+                                           CellAt(p, column + 1, row) == 0x20 &&
+                                           CellAt(p, column, row - 1) == 0x20 &&
+                                           CellAt(p, column, row + 1) == 0x20;
+                        EXPECT_FALSE(CellAt(p, column, row) != 0x20 && edge && alone)
+                            << "column " << column << ", row " << row;
+                    }
+            }
+            const int left = (500 - h.cell * p.columns) / 2;
+            for (int i = 0; i < 2; ++i) {
+                const HeadingAccent& accent = h.accents[i];
+                if (!accent.picture)
+                    continue;
+                ExpectJoinsMatch(*accent.picture);
+                const int cell = accent.cell ? accent.cell : h.cell;
+                EXPECT_GE(accent.y, 0) << "accent " << i;
+                EXPECT_LT(accent.y + cell * accent.picture->rows, kTop) << "accent " << i;
+                const int middle = accent.x + cell * accent.picture->columns / 2;
+                bool over = false;
+                for (const HeadingLetter& letter : letters)
+                    over = over || (middle >= left + h.cell * letter.first &&
+                                    middle <= left + h.cell * (letter.last + 1));
+                EXPECT_TRUE(over) << "accent " << i << " at " << accent.x;
+            }
+        }
+    }
+}
+
+// Every edition's New Player texts fit the dialog made for them, within the widest dialog.
 TEST(Editions, NewPlayerDialogHoldsEveryEditionsTexts)
 {
     for (const Expected& x : editions) {
         EditionScope scope(x.edition);
         const DlgTemplate* dialog = NewPlayerTemplate();
-        const int label = DlgTextUnits("MS Sans Serif", 8, DlgStatic, x.edition->dialogs.newPlayerLabel);
-        const int button = DlgTextUnits("MS Sans Serif", 8, DlgButton, x.edition->dialogs.nextNumber);
+        const int label = int(std::strlen(x.edition->dialogs.newPlayerLabel)) * 7 / 2;
+        const int button = int(std::strlen(x.edition->dialogs.nextNumber)) * 7 / 2;
         EXPECT_LE(dialog->width, 306) << x.code;
-        if (x.edition != &editionEnglish) {  // the English edition keeps its template's measures
-            EXPECT_GE(dialog->controls[3].width, std::min(label, 292)) << x.code;
-            EXPECT_GE(dialog->controls[1].width, button) << x.code;
-        }
+        EXPECT_GE(dialog->controls[3].width, label) << x.code;
+        EXPECT_GE(dialog->controls[1].width, button) << x.code;
         EXPECT_EQ(dialog->controls[2].x, dialog->controls[1].x + dialog->controls[1].width + 6) << x.code;
     }
 }
