@@ -17,6 +17,7 @@
 #include "platform/files/codepage.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
+#include "render/block_letters.h"
 #include "render/buttons.h"
 #include "render/view_areas.h"
 #include "tests/editions/edition_fixture.h"
@@ -240,6 +241,78 @@ TEST(EditionTextPlaces, EveryTextStaysInsideItsPlaceInEveryEdition)
     EndEditions();
     faults = nullptr;
     EXPECT_TRUE(found.empty()) << "edition | screen | text | problem\n" << ListFaults(found);
+}
+
+// A heading's word picture and its accents on their cells, in design units of the 500-unit area
+// they are centred over.
+struct HeadingPlace {
+    const char* name;
+    const BlockLetterPicture* (*picture)(const EditionHeadings&);
+    const HeadingAccent* (*accents)(const EditionHeadings&);
+    int cell;
+    int top;     // of the picture
+    int bottom;  // where the next element begins
+};
+
+constexpr int kEmptyCell = 0x20;
+
+bool CellFilled(const BlockLetterPicture& p, int column, int row)
+{
+    return column >= 0 && column < p.columns && row >= 0 && row < p.rows &&
+           p.cells[row * p.columns + column] != kEmptyCell;
+}
+
+// The word pictures of the scoreboard (above the list, which starts at y 83) and of the
+// all-solved screen (above the smiley at y 114): each inside the 500 units it is centred over and
+// above what follows, each accent on cells of its own, clear of the letters' cells.
+TEST(EditionTextPlaces, EveryHeadingAndItsAccentsStayInsideTheirArea)
+{
+    constexpr int kAreaWidth = 500;
+    const HeadingPlace places[] = {
+        {"scoreboard heading", [](const EditionHeadings& h) { return h.scoreboard; },
+         [](const EditionHeadings& h) { return &h.scoreboardAccents[0]; }, 10, 21, 83},
+        {"all-solved heading", [](const EditionHeadings& h) { return h.congrats; },
+         [](const EditionHeadings& h) { return &h.congratsAccents[0]; }, 5, 21, 114},
+    };
+    std::ostringstream list;
+    for (int e = 1; e < editionProgramCount; ++e) {
+        const char* code = editionPrograms[e].code;
+        const EditionHeadings* headings = FindEditionHeadings(code);
+        ASSERT_NE(headings, nullptr) << code;
+        for (const HeadingPlace& place : places) {
+            const BlockLetterPicture& word = *place.picture(*headings);
+            const int c = place.cell;
+            const int left = (kAreaWidth - c * word.columns) / 2;
+            const CvRect box{left, place.top, left + c * word.columns, place.top + c * word.rows};
+            if (!Inside(box, {0, 0, kAreaWidth, place.bottom}))
+                list << code << " | " << place.name << " | " << int(word.columns) << " columns: "
+                     << Describe(box) << " in 0.." << kAreaWidth << " x 0.." << place.bottom << "\n";
+            for (int a = 0; a < 2; ++a) {
+                const HeadingAccent& accent = place.accents(*headings)[a];
+                if (!accent.picture) continue;
+                const BlockLetterPicture& mark = *accent.picture;
+                const CvRect at{accent.x, accent.y, accent.x + c * mark.columns, accent.y + c * mark.rows};
+                if (!Inside(at, {0, 0, kAreaWidth, place.bottom}))
+                    list << code << " | " << place.name << " accent " << a << " | " << Describe(at)
+                         << " in 0.." << kAreaWidth << " x 0.." << place.bottom << "\n";
+                for (int row = 0; row < mark.rows; ++row) {
+                    for (int column = 0; column < mark.columns; ++column) {
+                        if (!CellFilled(mark, column, row)) continue;
+                        const CvRect cell{accent.x + c * column, accent.y + c * row,
+                                          accent.x + c * (column + 1), accent.y + c * (row + 1)};
+                        for (int wy = 0; wy < word.rows; ++wy)
+                            for (int wx = 0; wx < word.columns; ++wx)
+                                if (CellFilled(word, wx, wy) &&
+                                    Overlap(cell, {left + c * wx, place.top + c * wy, left + c * (wx + 1),
+                                                   place.top + c * (wy + 1)}))
+                                    list << code << " | " << place.name << " accent " << a
+                                         << " | covers the letters' cell at column " << wx << ", row " << wy << "\n";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(list.str().empty()) << "edition | picture | problem\n" << list.str();
 }
 
 }  // namespace
