@@ -54,7 +54,7 @@ const std::vector<ButtonRecord> startingButtons(buttons, buttons + buttonCount);
 constexpr int kLongLevels = 48;
 constexpr int kLevelNameChars = 17;  // the most the level box shows on one line
 constexpr const char* kLongestName = "WWWWWWWWWWWWWWWW";  // 16 characters, the most a player types
-constexpr const char* kPrefix = "TE";
+constexpr const char* kPrefix = "tst_";  // as long as the sample game's
 
 // The longest values the texts are made for.
 constexpr int kMostMoves = 999;     // the status box's moves, with a difference of +99
@@ -105,7 +105,29 @@ struct LongGame {
         twoLines = text + kLongLevels * (kLevelNameChars + 1);
         std::snprintf(twoLines, 2 * kLevelNameChars + 2, "%s %s", "WWWWWWWWWWWWWWWWW",
                       "WWWWWWWWWWWWWWWWW");
-        std::snprintf(const_cast<char*>(record->filePrefix.get()), 3, "%s", kPrefix);
+        char* prefix = text + 2048 + 256;
+        std::snprintf(prefix, 8, "%s", kPrefix);
+        record->filePrefix.set(prefix);
+        // One help page of its own, whose first page carries the program's tutorial note at the
+        // top right: its one label, right of the picture and below the note, keeps the picture
+        // clear of the note as a game's page does.
+        auto* page = reinterpret_cast<HelpPage*>(text + 2048);  // after the names, aligned
+        auto* label = reinterpret_cast<ScreenText*>(text + 2048 + 64);
+        char* labelText = text + 2048 + 128;
+        std::snprintf(labelText, 16, "%s", "THE MASTER");
+        *label = {};
+        label->x = 300;
+        label->y = 200;
+        label->color = 15;
+        label->size = 1;
+        label->text = TextRef(names + 2048 + 128);
+        *page = {};
+        page->level = 0;
+        page->cell = 20;
+        page->textCount = 1;
+        page->texts.set(label);
+        record->helpPages.set(page);
+        record->helpPageCount = 1;
     }
     ~LongGame()
     {
@@ -271,6 +293,16 @@ void ShowBox(int variant)
     RedrawCurrentScreen();
 }
 
+// The long game's own help page, with the tutorial note beside its picture.
+void ShowGameHelpPage(int)
+{
+    UseLongGame();
+    EnterLevel(0);
+    OpenHelpScreen();
+    screen = -1;
+    RedrawCurrentScreen();
+}
+
 // Variant: the built-in help page 0..5 of the sample game, which has no pages of its own.
 void ShowHelpPage(int variant)
 {
@@ -371,6 +403,7 @@ std::vector<ScreenCase> MakeCases()
     for (int text : {63, 64, 65, 66, 67, 68, 69, 75, 77})
         cases.push_back({"all solved " + std::to_string(text), ShowAllSolved, text});
     cases.push_back({"teleporter", ShowTeleporter, 0});
+    cases.push_back({"game help page", ShowGameHelpPage, 0});
     const char* const views[] = {"moves", "records", "difference", "percentage", "overview"};
     for (int view = 0; view < 5; ++view)
         cases.push_back({std::string("scoreboard ") + views[view], ShowScoreboardCase, view});

@@ -25,8 +25,9 @@ struct ScreenCase {
 };
 
 // Every case, in a fixed order: main and replay screens, the prompts and boxes over the board,
-// the six built-in help pages, the title, info, all-solved and teleporter screens, the
-// scoreboard's views and ratings, both pages of the level overview.
+// the six built-in help pages and a game's own first page with the tutorial note, the title,
+// info, all-solved and teleporter screens, the scoreboard's views and ratings, both pages of the
+// level overview.
 const std::vector<ScreenCase>& ScreenCases();
 
 // Starts the case's player afresh in the current edition and shows the case.
