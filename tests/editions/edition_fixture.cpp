@@ -8,9 +8,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "engine/level_state.h"
 #include "games/best_solution.h"
@@ -53,7 +55,8 @@ const std::vector<ButtonRecord> startingButtons(buttons, buttons + buttonCount);
 
 constexpr int kLongLevels = 48;
 constexpr int kLevelNameChars = 17;  // the most the level box shows on one line
-constexpr const char* kLongestName = "WWWWWWWWWWWWWWWW";  // 16 characters, the most a player types
+// 16 characters, the most a player types; level names take 15 of them and their number.
+constexpr const char* kLongestName = "WWWWWWWWWWWWWWWW";
 constexpr const char* kPrefix = "tst_";  // as long as the sample game's
 
 // The longest values the texts are made for.
@@ -81,58 +84,58 @@ void EnterWorkingFolder()
     fs::current_path(folder);
 }
 
-// The 48-level test game with every level name as long as a line of the level box holds, and a
-// current level whose name fills both lines. Owned by a static: released at exit.
+// What the long game points at instead of its own strings, below 4 GiB where its pointers reach.
+struct LongGameTexts {
+    char names[kLongLevels][kLevelNameChars + 1];
+    char twoLines[2 * kLevelNameChars + 2];
+    char prefix[8];
+    char label[16];
+    HelpPage page;
+    ScreenText labelItem;
+};
+constexpr uint32_t kLongGameTextsSize = 4096;  // a page
+static_assert(sizeof(LongGameTexts) <= kLongGameTextsSize);
+
+// The 48-level test game with every level name as long as a line of the level box holds, a
+// current level whose name fills both lines, and one help page of its own. Owned by a static:
+// released at exit.
 struct LongGame {
     LibModule* module = nullptr;
     GameData* record = nullptr;
-    uint32_t names = 0;
-    char* twoLines = nullptr;
+    uint32_t address = 0;  // of the LongGameTexts
+    LongGameTexts* texts = nullptr;
     LongGame()
     {
         const fs::path previous = fs::current_path();
         fs::current_path(ZOVAZ_TEST_PLUGIN_DIR);
         module = LoadGamePlugin("teleporter_game.dll", &record);
         fs::current_path(previous);
-        if (!module || !(names = MapLowMemory(0, 4096))) return;
-        char* text = reinterpret_cast<char*>(LowMemoryPointer(names));
+        if (!module || !(address = MapLowMemory(0, kLongGameTextsSize))) return;
+        texts = new (LowMemoryPointer(address)) LongGameTexts{};
         GameLevel* levels = record->levels.get();
         for (int i = 0; i < kLongLevels; ++i) {
-            char* name = text + i * (kLevelNameChars + 1);
-            std::snprintf(name, kLevelNameChars + 1, "%02i%s", i + 1, "WWWWWWWWWWWWWWWWW");
-            levels[i].name.set(name);
+            std::snprintf(texts->names[i], sizeof texts->names[i], "%.15s%02i", kLongestName, i + 1);
+            levels[i].name.set(texts->names[i]);
         }
-        twoLines = text + kLongLevels * (kLevelNameChars + 1);
-        std::snprintf(twoLines, 2 * kLevelNameChars + 2, "%s %s", "WWWWWWWWWWWWWWWWW",
-                      "WWWWWWWWWWWWWWWWW");
-        char* prefix = text + 2048 + 256;
-        std::snprintf(prefix, 8, "%s", kPrefix);
-        record->filePrefix.set(prefix);
-        // One help page of its own, whose first page carries the program's tutorial note at the
-        // top right: its one label, right of the picture and below the note, keeps the picture
-        // clear of the note as a game's page does.
-        auto* page = reinterpret_cast<HelpPage*>(text + 2048);  // after the names, aligned
-        auto* label = reinterpret_cast<ScreenText*>(text + 2048 + 64);
-        char* labelText = text + 2048 + 128;
-        std::snprintf(labelText, 16, "%s", "THE MASTER");
-        *label = {};
-        label->x = 300;
-        label->y = 200;
-        label->color = 15;
-        label->size = 1;
-        label->text = TextRef(names + 2048 + 128);
-        *page = {};
-        page->level = 0;
-        page->cell = 20;
-        page->textCount = 1;
-        page->texts.set(label);
-        record->helpPages.set(page);
+        std::snprintf(texts->twoLines, sizeof texts->twoLines, "%s %s", texts->names[0], texts->names[1]);
+        std::snprintf(texts->prefix, sizeof texts->prefix, "%s", kPrefix);
+        record->filePrefix.set(texts->prefix);
+        // The first game page carries the program's tutorial note at the top right: its one label,
+        // right of the picture and below the note, keeps the picture clear of the note as a
+        // game's page does.
+        std::snprintf(texts->label, sizeof texts->label, "%s", "THE MASTER");
+        texts->labelItem = {.x = 300, .y = 200, .color = 15, .size = 1, .unused = {},
+                            .text = TextRef(address + offsetof(LongGameTexts, label))};
+        texts->page = {.level = 0, .cell = 20, .unused = {}, .lineCount = 0, .lines = {},
+                       .textCount = 1, .texts = {}};
+        texts->page.texts.set(&texts->labelItem);
+        record->helpPages.set(&texts->page);
         record->helpPageCount = 1;
     }
     ~LongGame()
     {
         LibRelease(module);
-        if (names) UnmapLowMemory(names, 4096);
+        if (address) UnmapLowMemory(address, kLongGameTextsSize);
     }
 };
 
@@ -232,7 +235,7 @@ void ShowMain(int variant)
     GameLevel& level = levelTable[levelIndex];
     const auto keptName = level.name;
     if (variant == 0) {
-        level.name.set(GetLongGame().twoLines);
+        level.name.set(GetLongGame().texts->twoLines);
         moveCount = kMostMoves;
         stepCount = kMostSteps;
         levelSolved = 1;
@@ -450,6 +453,10 @@ const ScreenCase* FindScreenCase(const std::string& name)
 
 void ShowScreenCase(const ScreenCase& c)
 {
+    if (!LoadSampleGame() || !GetLongGame().texts) {
+        ADD_FAILURE() << "the sample game or the 48-level test game did not load";
+        return;
+    }
     FreshStart(c.variant / 100);
     c.show(c.variant % 100);
 }
