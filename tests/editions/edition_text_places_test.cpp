@@ -1,8 +1,11 @@
 // The inventory of every text the program draws, in every edition: each screen case of the
-// edition fixture is drawn with a recorder on the text routine, and every text, before it is
-// drawn, must lie inside the window and the area its middle lies in (board, panel, bottom strip)
-// and on a face of one colour with a pixel of room around its ink: a text that runs off its box,
-// cap or face onto a bevel, a border or another text touches another colour.
+// edition fixture is drawn with a recorder on the text routine, and every line of text, before it
+// is drawn, must lie inside the window and the area its middle lies in (board, panel, bottom
+// strip). A caption whose middle lies on a button stays on that button's face, as far as the
+// English captions of the button go, and off every other button; any other text stands on ground
+// of one colour with a pixel of it all round, so that a text that runs off its box, cap or bar
+// onto a bevel, a border or another text is caught before it reaches the screen. English sets
+// what its own design allows: a translation may go as far and no farther.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "render/bitmap_text.h"
 #include "render/block_letters.h"
 #include "render/buttons.h"
+#include "render/palette.h"
 #include "render/view_areas.h"
 #include "tests/editions/edition_fixture.h"
 #include "tests/render/drawing_fixture.h"
@@ -93,9 +97,25 @@ std::string Readable(const std::string& text)
     return out;
 }
 
+// Where the text being checked stands, for the list.
+std::string place;
+
 void Report(const std::string& text, const std::string& problem)
 {
-    faults->push_back({editionCode, drawnCase->name, Readable(text), problem});
+    faults->push_back({editionCode, drawnCase->name + ", " + place, Readable(text), problem});
+}
+
+// A pixel's colour (the back buffer keeps the palette's values) by its palette name, else in hex.
+std::string ColourName(uint32_t pixel)
+{
+    static const char* const names[paletteSize] = {
+        "black", "brown", "dark blue", "purple", "dark red", "dark green", "light cyan", "yellow", "white",
+        "light grey", "dark grey", "teal", "light green", "light blue", "magenta", "light red", "orange"};
+    for (int i = 0; i < paletteSize; ++i)
+        if (palette[i] == pixel) return names[i];
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%06X", pixel);
+    return hex;
 }
 
 CvRect ButtonRect(const ButtonRecord& b)
@@ -135,16 +155,15 @@ void CheckCaption(int index, const CvRect& box, const std::string& text)
                    std::max(allowed.top, overrun.top), std::max(allowed.bottom, overrun.bottom)};
     } else if (overrun.left > allowed.left || overrun.right > allowed.right || overrun.top > allowed.top ||
                overrun.bottom > allowed.bottom) {
-        Report(text, "runs off the face of button " + std::to_string(index) + " (" + Describe(face) +
-                         "): text " + Describe(box));
+        Report(text, "runs off its face " + Describe(face) + ": text " + Describe(box));
         return;
     }
     for (int i = 0; i < buttonCount; ++i) {
         const ButtonRecord& other = buttons[i];
         if (i == index || other.state == Hidden || Inside(ButtonRect(b), ButtonRect(other))) continue;
         if (Overlap(box, ButtonRect(other)))
-            Report(text, "on button " + std::to_string(index) + " runs onto button " + std::to_string(i) +
-                             " (" + Describe(ButtonRect(other)) + "): text " + Describe(box));
+            Report(text, "runs onto button " + std::to_string(i) + " " + Describe(ButtonRect(other)) +
+                             ": text " + Describe(box));
     }
 }
 
@@ -170,10 +189,8 @@ void CheckGround(const CvRect& box, const std::string& text)
     for (int y = ground.top; y < ground.bottom; ++y) {
         for (int x = ground.left; x < ground.right; ++x) {
             if (PixelAt(x, y) == face->first) continue;
-            char problem[160];
-            std::snprintf(problem, sizeof problem, "touches colour %06X at (%i, %i) off its ground of %06X: text %s",
-                          PixelAt(x, y), x, y, face->first, Describe(box).c_str());
-            Report(text, problem);
+            Report(text, "touches " + ColourName(PixelAt(x, y)) + " at (" + std::to_string(x) + ", " +
+                             std::to_string(y) + "): text " + Describe(box));
             return;
         }
     }
@@ -189,18 +206,22 @@ void RecordText(const TextDrawRecord& record)
     const CvRect box{record.cells.left - o.x, record.ink.top - o.y, record.cells.right - o.x,
                      record.ink.bottom - o.y};
     const std::string text(record.text, size_t(record.length));
+    const int midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
+    const CvRect area = AreaOf(midX, midY);
+    const int button = ButtonAt(midX, midY);
+    place = button >= 0 ? "button " + std::to_string(button)
+                        : ColourName(PixelAt(std::clamp(midX, 0, windowArea.right - 1),
+                                             std::clamp(midY, 0, windowArea.bottom - 1))) +
+                              " ground in " + AreaName(area);
     if (!Inside(box, windowArea)) {
         Report(text, "leaves the window: text " + Describe(box));
         return;
     }
-    const int midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
-    const CvRect area = AreaOf(midX, midY);
     if (!Inside(box, area)) {
         Report(text, std::string("runs out of ") + AreaName(area) + " (" + Describe(area) + "): text " +
                          Describe(box));
         return;
     }
-    const int button = ButtonAt(midX, midY);
     if (button >= 0)
         CheckCaption(button, box, text);
     else
