@@ -1,5 +1,6 @@
 #include "render/bitmap_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -105,19 +106,31 @@ static int MapExtraLetter(int code, bool smallFontSet)
     return 0;
 }
 
+// One glyph as a text call puts it: the font, the slot and the box it is stretched to.
+struct GlyphPlace {
+    const Font* font;
+    int slot;
+    int x, y, width, height;
+};
+
+static bool HasSlot(const Font& font, int slot)
+{
+    return font.bits && slot >= 0 && slot < CvMonoWidth(font.bits) / font.cellWidth;
+}
+
 // Ink in `color`, everything else left as it was, in one pass: the glyph's ink bits are 0, so with
 // black ink and white paper the brush shows through the ink only.
-static void DrawGlyph(const Font& font, int slot, int x, int y, int width, int height,
-                      uint32_t color)
+static void DrawGlyph(const GlyphPlace& g, uint32_t color)
 {
-    if (!font.bits || slot < 0 || slot >= CvMonoWidth(font.bits) / font.cellWidth)
+    const Font& font = *g.font;
+    if (!HasSlot(font, g.slot))
         return;
-    int srcX = slot * font.cellWidth;
+    int srcX = g.slot * font.cellWidth;
     const CvBrush saved = CvSelectedBrush(backBuffer);
     CvSelectBrush(backBuffer, CvSolidBrush(color));
     CvSetTextColor(backBuffer, 0x000000);
     CvSetBkColor(backBuffer, 0xFFFFFF);
-    CvStretchBlitMono(backBuffer, x, y, width, height, font.bits, srcX, 0, font.cellWidth,
+    CvStretchBlitMono(backBuffer, g.x, g.y, g.width, g.height, font.bits, srcX, 0, font.cellWidth,
                       font.cellHeight, CvRopPatternWhereSourceBlack);
     CvSelectBrush(backBuffer, saved);
     // Two-colour pattern brushes take the text and background colours: they are left as text
@@ -125,38 +138,64 @@ static void DrawGlyph(const Font& font, int slot, int x, int y, int width, int h
     CvSetTextColor(backBuffer, color);
 }
 
-static void DrawCode(const GlyphSet& set, int code, int x, int y, uint32_t color)
+static GlyphPlace PlaceCode(const GlyphSet& set, int code, int x, int y)
 {
-    if (set.normal == &digitFont) {
-        DrawGlyph(digitFont, code - '0', x, y, set.width, set.height, color);
-        return;
-    }
+    if (set.normal == &digitFont)
+        return {&digitFont, code - '0', x, y, set.width, set.height};
     if (set.normal == &smallFont) {
         if (code >= 128) {
             int mapped = MapExtraLetter(code, true);
             code = mapped ? mapped : code - 64;
         }
-        DrawGlyph(smallFont, code - '!', x, y, set.width, set.height, color);
-        return;
+        return {&smallFont, code - '!', x, y, set.width, set.height};
     }
-    if (code < 128) {
-        DrawGlyph(*set.normal, code - '!', x, y, set.width, set.height, color);
-        return;
-    }
+    if (code < 128)
+        return {set.normal, code - '!', x, y, set.width, set.height};
     int mapped = MapExtraLetter(code, false);
     if (mapped)
         code = mapped;
     else if (code > 160)
         code -= 128;
-    DrawGlyph(*set.tall, code - '!', x, y - set.lift, set.width, set.height + set.lift, color);
+    return {set.tall, code - '!', x, y - set.lift, set.width, set.height + set.lift};
 }
 
-static void DrawTextBytes(const char* text, int length, int x, int y, uint32_t color, int size,
-                          int lineStep)
+void (*textDrawRecorder)(const TextDrawRecord& record);
+
+static void Include(CvRect* r, const CvRect& add)
 {
-    GlyphSet set;
-    if (!text || !backBuffer || !ChooseGlyphSet(size, &set))
+    if (add.left >= add.right || add.top >= add.bottom)
         return;
+    if (r->left >= r->right || r->top >= r->bottom) {
+        *r = add;
+        return;
+    }
+    *r = {std::min(r->left, add.left), std::min(r->top, add.top), std::max(r->right, add.right),
+          std::max(r->bottom, add.bottom)};
+}
+
+// The box of a glyph's ink bits, scaled as the blit scales them (whole multiples of the cell).
+static CvRect GlyphInk(const GlyphPlace& g)
+{
+    const Font& font = *g.font;
+    CvRect ink{0, 0, 0, 0};
+    if (!HasSlot(font, g.slot))
+        return ink;
+    const int sx = g.width / font.cellWidth, sy = g.height / font.cellHeight;
+    for (int row = 0; row < font.cellHeight; ++row) {
+        for (int col = 0; col < font.cellWidth; ++col) {
+            if (CvGetMonoPixel(font.bits, g.slot * font.cellWidth + col, row) != 0)
+                continue;
+            Include(&ink, {g.x + col * sx, g.y + row * sy, g.x + (col + 1) * sx, g.y + (row + 1) * sy});
+        }
+    }
+    return ink;
+}
+
+// Runs `each` on every glyph the text draws, in order.
+template <typename Each>
+static void ForEachGlyph(const GlyphSet& set, const char* text, int length, int x, int y,
+                         int lineStep, Each each)
+{
     int penX = x;
     for (int i = 0; i < length; ++i) {
         int code = uint8_t(text[i]);
@@ -166,9 +205,29 @@ static void DrawTextBytes(const char* text, int length, int x, int y, uint32_t c
             continue;
         }
         if (code >= set.firstCode)
-            DrawCode(set, code, penX, y, color);
+            each(PlaceCode(set, code, penX, y));
         penX += set.advance;
     }
+}
+
+static void DrawTextBytes(const char* text, int length, int x, int y, uint32_t color, int size,
+                          int lineStep)
+{
+    GlyphSet set;
+    if (!text || !backBuffer || !ChooseGlyphSet(size, &set))
+        return;
+    for (int start = 0, lineY = y; textDrawRecorder && start < length; lineY += lineStep) {
+        const char* end = static_cast<const char*>(memchr(text + start, '\n', size_t(length - start)));
+        const int lineLength = end ? int(end - text) - start : length - start;
+        TextDrawRecord record{text + start, lineLength, size, color, {0, 0, 0, 0}, {0, 0, 0, 0}};
+        ForEachGlyph(set, text + start, lineLength, x, lineY, 0, [&](const GlyphPlace& g) {
+            Include(&record.cells, {g.x, g.y, g.x + g.width, g.y + g.height});
+            Include(&record.ink, GlyphInk(g));
+        });
+        textDrawRecorder(record);
+        start += lineLength + 1;
+    }
+    ForEachGlyph(set, text, length, x, y, lineStep, [&](const GlyphPlace& g) { DrawGlyph(g, color); });
 }
 
 int ScaleTextSize(int size)

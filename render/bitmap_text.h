@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/canvas/canvas.h"
+
 struct CvMono;
 
 // Scratch text for prompts, messages and centred texts; valid until the next drawing call.
@@ -38,3 +40,18 @@ int ScaleTextSize(int size);
 // scalePosition, x and y are design units and are multiplied by s first. The text goes through textBuffer (so it may be
 // textBuffer itself); beyond 1022 bytes it is cut.
 void DrawTextCentered(int x, int y, const char* text, int size, int colorIndex, bool scalePosition);
+
+// Test-only: what one line of a text call is about to draw, reported before any of the call is
+// drawn. Pixels, right and bottom excluded; empty rectangles when nothing
+// inks.
+struct TextDrawRecord {
+    const char* text;  // `length` bytes, not NUL-terminated
+    int length;
+    int size;
+    uint32_t color;
+    CvRect cells;  // the glyph boxes
+    CvRect ink;    // the inked pixels
+};
+
+// Null in the program; a test sets it to inventory every text drawn.
+extern void (*textDrawRecorder)(const TextDrawRecord& record);

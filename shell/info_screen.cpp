@@ -55,7 +55,11 @@ void DrawSendingAdvice(const GameData& game)
 
 void LoadInfoBanner()
 {
-    if (infoBanner) return;
+    // Each edition spells the banner its own way; a test that changes the edition gets its banner.
+    static const Edition* bannerEdition;
+    if (infoBanner && bannerEdition == edition) return;
+    CvDestroyMono(infoBanner);
+    bannerEdition = edition;
     const ResourceBytes bytes = FindResourceBytes(ResInfoBanner);
     infoBanner = CvDecodeBmpMono(bytes.data, bytes.size);
 }

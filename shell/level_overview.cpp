@@ -32,12 +32,16 @@ constexpr LabelPart kArrowBack = {67, 14};
 constexpr LabelPart kArrowMore = {75, 13};
 constexpr int kWordX = 88;
 
+// Decoded again when the edition changed (tests draw several editions in one process).
 const CvSurface* GetGridLabels()
 {
-    static CvSurface* labels = [] {
-        ResourceBytes bytes = FindResourceBytes(ResGridLabels);
-        return bytes.data ? CvDecodeBmp(bytes.data, bytes.size) : nullptr;
-    }();
+    static CvSurface* labels;
+    static const Edition* labelsEdition;
+    if (labels && labelsEdition == edition) return labels;
+    if (labels) CvDestroySurface(labels);
+    labelsEdition = edition;
+    ResourceBytes bytes = FindResourceBytes(ResGridLabels);
+    labels = bytes.data ? CvDecodeBmp(bytes.data, bytes.size) : nullptr;
     return labels;
 }
 
