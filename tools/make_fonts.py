@@ -173,8 +173,8 @@ def without_dot(glyph):
     return [[0] * len(row) if y <= clear[-1] else row for y, row in enumerate(glyph)]
 
 
-# Round capitals of the 8-pixel set that lose a straight row read as their small letters; they
-# keep three straight rows and lose the diagonal steps at their corners instead.
+# Round capitals of the 8-pixel set that lose a straight row read as their small letters: they keep
+# their straight sides and lose the diagonal steps at their corners instead.
 ROUND_SHORTENED = {
     ('...###..', '..##.##.', '.##...##', '.##...##', '.##...##', '..##.##.', '...###..'):
         ['..#####.', '.##...##', '.##...##', '.##...##', '.##...##', '..#####.'],
@@ -324,6 +324,7 @@ def tall8_glyph(src, code):
 
 
 def tall8_sign(src, code):
+    """The 8 x 9 cell of a cp1252 sign or unmarked letter of codes 161..255."""
     cell = blank(8, 9)
     if code == 0xA0:
         return cell
