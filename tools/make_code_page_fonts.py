@@ -14,32 +14,10 @@ import sys
 import unicodedata
 
 from bmp_writer import BLACK_WHITE, write_bmp, write_png
-from make_fonts import drop_one_row, parse, paste, blank, scale2x, strip
+from make_fonts import (ACCENTS, ACCENTS6, accented6, accented8, blank, parse, paste, strip, tall16,
+                        without_dot)
 from make_pictures import font_cells
 
-# Marks above a letter, two rows each: 8 pixels wide for the tall sets, 6 for the small font.
-MARKS8 = {
-    0x300: ['..##....', '...##...'],
-    0x301: ['....##..', '...##...'],
-    0x302: ['...##...', '.##..##.'],
-    0x306: ['.##..##.', '..####..'],  # breve
-    0x307: ['........', '...##...'],  # dot above
-    0x308: ['.##..##.', '........'],
-    0x30A: ['...##...', '..#..#..'],
-    0x30B: ['..##.##.', '.##.##..'],  # double acute
-    0x30C: ['.##..##.', '...##...'],  # caron
-}
-MARKS6 = {
-    0x300: ['.#....', '..#...'],
-    0x301: ['...#..', '..#...'],
-    0x302: ['..#...', '.#.#..'],
-    0x306: ['.#..#.', '..##..'],
-    0x307: ['......', '..#...'],
-    0x308: ['.#.#..', '......'],
-    0x30A: ['..#...', '.#.#..'],
-    0x30B: ['..#.#.', '.#.#..'],
-    0x30C: ['.#.#..', '..#...'],
-}
 BELOW8 = {0x327: '....##..', 0x328: '.....##.'}  # cedilla, ogonek
 BELOW6 = {0x327: ['..#...', '.#....'], 0x328: ['...#..', '....#.']}
 
@@ -64,7 +42,7 @@ CYRILLIC8 = {
     'Ш': ['##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########'],
     'Щ': ['##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########', '......##'],
     'Ъ': ['###.....', '.##.....', '.##.....', '.#####..', '.##..##.', '.##..##.', '.#####..'],
-    'Ы': ['##....##', '##....##', '##....##', '#####.##', '##..####', '##..####', '#####.##'],
+    'Ы': ['##....##', '##....##', '##....##', '####..##', '##.##.##', '##.##.##', '####..##'],
     'Ь': ['.##.....', '.##.....', '.##.....', '.######.', '.##...##', '.##...##', '.######.'],
     'Э': ['.######.', '##....##', '......##', '..######', '......##', '##....##', '.######.'],
     'Ю': ['##..###.', '##.##.##', '##.##.##', '#####.##', '##.##.##', '##.##.##', '##..###.'],
@@ -88,7 +66,7 @@ CYRILLIC8 = {
     'ш': ['', '', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########'],
     'щ': ['', '', '##.##.##', '##.##.##', '##.##.##', '##.##.##', '########', '......##'],
     'ъ': ['', '', '###.....', '.##.....', '.#####..', '.##..##.', '.#####..'],
-    'ы': ['', '', '##....##', '##....##', '#####.##', '##..####', '#####.##'],
+    'ы': ['', '', '##....##', '##....##', '####..##', '##.##.##', '####..##'],
     'ь': ['', '', '.##.....', '.##.....', '.######.', '.##...##', '.######.'],
     'э': ['', '', '.######.', '......##', '..######', '......##', '.######.'],
     'ю': ['', '', '##..###.', '##.##.##', '#####.##', '##.##.##', '##..###.'],
@@ -220,86 +198,92 @@ def decompose(char):
     return None, None
 
 
-# Letters whose caron is written as an apostrophe beside them: (x, first row) in the cell.
-APOSTROPHE8 = {'t': (6, 1), 'l': (6, 1), 'L': (5, 1)}
-APOSTROPHE6 = {'d': (5, 1), 't': (4, 1), 'l': (3, 1), 'L': (2, 1)}
+# Letters whose caron is written as an apostrophe beside them, a clear column from the stem: (x, first
+# row) in the cell. A d has its stem at the cell's edge, so its caron goes above.
+APOSTROPHE8 = {'t': (6, 0), 'l': (6, 1), 'L': (5, 1)}
+APOSTROPHE6 = {'t': (4, 0), 'l': (4, 1), 'L': (2, 1)}
+
+# The d with a bar: the stem rises above the bowl, and the bar crosses it with a clear row below.
+SMALL_D_BAR8 = ['.....##.', '...#####', '.....##.', '..#####.', '.##..##.', '.##..##.', '.##..##.',
+                '..#####.']
+SMALL_D_BAR6 = ['....#.', '...###', '....#.', '.##.#.', '#..##.', '#...#.', '#..##.', '.##.#.']
+
+
+def dotless(base, glyph):
+    return without_dot(glyph) if TWINS.get(base, base) in 'ij' else glyph
 
 
 def tall8_glyph(g, char):
-    """8 x 9 cell: the normal 8 x 8 box in rows 1..8, row 0 for the marks of capitals."""
-    if char is None:
-        return blank(8, 9)
-    kept = g.latin1_tall(char)
-    if kept:
-        return kept
+    """8 x 9 cell (the normal 8 x 8 box in rows 1..8, row 0 for marks), and the mark of a letter
+    shortened to take it (else None)."""
     cell = blank(8, 9)
+    if char is None:
+        return cell, None
     base, mark = decompose(char)
-    if base == ' ':
-        if mark in MARKS8:
-            paste(cell, parse(MARKS8[mark]), 3)
-        elif mark in BELOW8:
-            paste(cell, parse([BELOW8[mark]]), 5)
-        return cell
-    glyph = g.base8(base) if base else None
+    kept = g.latin1_tall(char)
+    if kept and mark not in ACCENTS:
+        return kept, None
+    glyph = g.base8(base) if base and base != ' ' else None
     if glyph is not None:
         if mark in BELOW8:
             paste(cell, glyph, 1)
             paste(cell, parse([BELOW8[mark]]), 8)
-        elif mark == 0x30C and base in APOSTROPHE8:
+            return cell, None
+        if mark == 0x30C and base in APOSTROPHE8:
             paste(cell, glyph, 1)
             x, y = APOSTROPHE8[base]
-            stroke(cell, [(x, y), (x, y + 1)])
-        elif base.isupper():
-            paste(cell, drop_one_row(glyph[:7]), 2)
-            paste(cell, parse(MARKS8[mark]), 0)
-        else:
-            if base in 'ij':
-                glyph = [[0] * 8, [0] * 8] + glyph[2:]
-            paste(cell, glyph, 1)
-            paste(cell, parse(MARKS8[mark]), 0)
-        return cell
+            return stroke(cell, [(x, y), (x, y + 1)]), None
+        return accented8(dotless(base, glyph), mark, base.islower())
+    if base == ' ':
+        if mark in ACCENTS:
+            paste(cell, parse(ACCENTS[mark]), 3)
+        elif mark in BELOW8:
+            paste(cell, parse([BELOW8[mark]]), 5)
+        return cell, None
+    if char == 'đ':
+        paste(cell, parse(SMALL_D_BAR8), 0)
+        return cell, None
     own = {'Ł': ('L', [(0, 5), (3, 3), (4, 3)]), 'ł': ('l', [(1, 4), (5, 3)]),
-           'Đ': ('D', [(0, 4), (1, 4), (2, 4), (3, 4)]), 'đ': ('d', [(4, 2), (5, 2)])}
+           'Đ': ('D', [(0, 4), (1, 4), (2, 4), (3, 4)])}
     if char in own:
         letter, pixels = own[char]
         paste(cell, g.base8(letter), 1)
-        return stroke(cell, pixels)
+        return stroke(cell, pixels), None
     glyph = g.base8(char)
     if glyph is not None:
         paste(cell, glyph, 1)
-        return cell
+        return cell, None
     missing.add(char)
-    return cell
+    return cell, None
 
 
 def small_glyph(g, char):
     """6 x 10 cell: capitals in rows 1..7, small letters in rows 3..7."""
     if char is None:
         return blank(6, 10)
-    kept = g.latin1_small(char)
-    if kept:
-        return kept
     cell = blank(6, 10)
     base, mark = decompose(char)
+    kept = g.latin1_small(char)
+    if kept and mark not in ACCENTS6:
+        return kept
     glyph = g.base6(base) if base and base != ' ' else None
     if glyph is not None:
         if mark in BELOW6:
             paste(cell, glyph, 0)
             paste(cell, parse(BELOW6[mark]), 8)
-        elif mark == 0x30C and base in APOSTROPHE6:
+            return cell
+        if mark == 0x30C and base in APOSTROPHE6:
             paste(cell, glyph, 0)
             x, y = APOSTROPHE6[base]
-            stroke(cell, [(x, y), (x, y + 1)])
-        elif base.isupper():
-            paste(cell, drop_one_row(glyph[1:8]), 2)
-            paste(cell, parse(MARKS6[mark]), 0)
-        else:
-            if base in 'ij':
-                glyph = [[0] * 6] * 3 + glyph[3:]
-            paste(cell, glyph, 0)
-            paste(cell, parse(MARKS6[mark]), 1)
+            return stroke(cell, [(x, y), (x, y + 1)])
+        return accented6(dotless(base, glyph), mark, base.islower())[0]
+    if base == ' ' and mark in ACCENTS6:
+        paste(cell, parse(ACCENTS6[mark]), 2)
         return cell
-    own = {'Đ': ('D', [(0, 4)]), 'đ': ('d', [(3, 2), (5, 2)])}
+    if char == 'đ':
+        paste(cell, parse(SMALL_D_BAR6), 0)
+        return cell
+    own = {'Đ': ('D', [(0, 4)])}
     if char in own:
         letter, pixels = own[char]
         paste(cell, g.base6(letter), 0)
@@ -322,8 +306,8 @@ def variant(g, page):
         extras = [char_of(code, page) for code in EXTRA_LETTERS]
         tall += [tall8_glyph(g, c) for c in extras]
         small = small[:158] + [small_glyph(g, c) for c in extras]
-    return [(102, 'font_small', small, 4), (119, 'font8_high', tall, 4),
-            (121, 'font16_high', [scale2x(c) for c in tall], 4)]
+    return [(102, 'font_small', small, 4), (119, 'font8_high', [cell for cell, _ in tall], 4),
+            (121, 'font16_high', [tall16(*glyph) for glyph in tall], 4)]
 
 
 def main(argv):

@@ -57,16 +57,73 @@ SMALL_AE = [
     '.##.###.',
     '........',
 ]
-# Marks above a letter: two rows each.
+# Marks above a small letter, two rows each, set one clear row above its x-height.
 ACCENTS = {
     0x300: ['..##....', '...##...'],  # grave
     0x301: ['....##..', '...##...'],  # acute
     0x302: ['...##...', '.##..##.'],  # circumflex
     0x303: ['.###..#.', '.#..###.'],  # tilde
+    0x306: ['.##..##.', '..####..'],  # breve
+    0x307: ['........', '...##...'],  # dot above
     0x308: ['.##..##.', '........'],  # diaeresis
     0x30A: ['...##...', '..#..#..'],  # ring above
+    0x30B: ['..##.##.', '.##.##..'],  # double acute
+    0x30C: ['.##..##.', '...##...'],  # caron
 }
-RING_LOWER = ['...##...', '..#..#..', '...##...']
+# A capital, or a small letter as tall as one, fills seven of the eight rows above the baseline: it
+# loses one row and keeps its width, and its mark is one row high with a clear row below it. One
+# row cannot slant, so the marks differ by place and width instead.
+CAPITAL_ACCENTS = {
+    0x300: '..##....',
+    0x301: '....##..',
+    0x302: '..####..',
+    0x303: '.######.',
+    0x306: '.######.',
+    0x307: '...##...',
+    0x308: '.##..##.',
+    0x30A: '...##...',
+    0x30B: '..##.##.',
+    0x30C: '..####..',
+}
+# The 16-pixel sets draw those marks at their own resolution: three rows over a clear one, above
+# the doubled letter.
+CAPITAL_ACCENTS16 = {
+    0x300: ['......###.......', '.......###......', '........###.....'],
+    0x301: ['.........###....', '........###.....', '.......###......'],
+    0x302: ['.......##.......', '.....##..##.....', '....##....##....'],
+    0x303: ['................', '....####...##...', '...##...####....'],
+    0x306: ['................', '...##......##...', '....########....'],
+    0x307: ['................', '.......###......', '.......###......'],
+    0x308: ['................', '....###...###...', '....###...###...'],
+    0x30A: ['......####......', '.....##..##.....', '......####......'],
+    0x30B: ['.........##..##.', '........##..##..', '.......##..##...'],
+    0x30C: ['....##....##....', '.....##..##.....', '.......##.......'],
+}
+# The same for the 6 x 10 small font: two rows over a small letter, one over a capital.
+ACCENTS6 = {
+    0x300: ['.#....', '..#...'],
+    0x301: ['...#..', '..#...'],
+    0x302: ['..#...', '.#.#..'],
+    0x303: ['.#.#..', '#.#...'],
+    0x306: ['.#..#.', '..##..'],
+    0x307: ['......', '..#...'],
+    0x308: ['.#.#..', '......'],
+    0x30A: ['..#...', '.#.#..'],
+    0x30B: ['..#.#.', '.#.#..'],
+    0x30C: ['.#.#..', '..#...'],
+}
+CAPITAL_ACCENTS6 = {
+    0x300: '.#....',
+    0x301: '...#..',
+    0x302: '.###..',
+    0x303: '#####.',
+    0x306: '#####.',
+    0x307: '..#...',
+    0x308: '.#.#..',
+    0x30A: '..#...',
+    0x30B: '..#.#.',
+    0x30C: '.###..',
+}
 CEDILLA = '....##..'
 
 
@@ -87,11 +144,83 @@ def embolden(cell):
 
 
 def drop_one_row(rows):
-    """Seven rows of a capital into six: drop a row that repeats its neighbour, nearest the middle."""
-    for r in sorted(range(1, len(rows) - 1), key=lambda r: abs(r - 3)):
-        if rows[r] == rows[r + 1] or rows[r] == rows[r - 1]:
+    """A letter one row shorter: a row that a neighbour repeats or covers goes, nearest the middle,
+    so no stroke is lost; failing that, the two most alike rows nearest the middle become one."""
+    def covered(r):
+        return any(0 <= n < len(rows) and all(b or not a for a, b in zip(rows[r], rows[n]))
+                   for n in (r - 1, r + 1))
+    middle = (len(rows) - 1) / 2
+    inner = range(1, len(rows) - 1) if len(rows) > 2 else range(len(rows))
+    for r in sorted(inner, key=lambda r: abs(r - middle)):
+        if covered(r):
             return rows[:r] + rows[r + 1:]
-    return [[a | b for a, b in zip(rows[0], rows[1])]] + rows[2:]
+    r = min(range(len(rows) - 1), key=lambda r: (sum(a != b for a, b in zip(rows[r], rows[r + 1])),
+                                                 abs(r + 0.5 - middle)))
+    return rows[:r] + [[a | b for a, b in zip(rows[r], rows[r + 1])]] + rows[r + 2:]
+
+
+def ink_rows(glyph):
+    rows = [y for y, row in enumerate(glyph) if any(row)]
+    return rows[0], rows[-1]
+
+
+def without_dot(glyph):
+    """An i or j under a mark loses its own dot: what lies above its last clear row above the body."""
+    top, bottom = ink_rows(glyph)
+    clear = [y for y in range(top, bottom) if not any(glyph[y])]
+    if not clear:
+        return glyph
+    return [[0] * len(row) if y <= clear[-1] else row for y, row in enumerate(glyph)]
+
+
+# Round capitals of the 8-pixel set that lose a straight row read as their small letters: they keep
+# their straight sides and lose the diagonal steps at their corners instead.
+ROUND_SHORTENED = {
+    ('...###..', '..##.##.', '.##...##', '.##...##', '.##...##', '..##.##.', '...###..'):
+        ['..#####.', '.##...##', '.##...##', '.##...##', '.##...##', '..#####.'],
+    ('...####.', '..##..##', '.##.....', '.##.....', '.##.....', '..##..##', '...####.'):
+        ['..#####.', '.##...##', '.##.....', '.##.....', '.##...##', '..#####.'],
+}
+
+
+def shortened(body):
+    """A letter one row shorter."""
+    key = tuple(''.join('#' if v else '.' for v in row) for row in body)
+    if key in ROUND_SHORTENED:
+        return parse(ROUND_SHORTENED[key])
+    return drop_one_row(body)
+
+
+def accented(glyph, mark, offset, x_top, small_marks, capital_marks, small_letter):
+    """A letter with a mark above, in a cell `offset` rows taller than the letter's: a letter within
+    the x-height (from row `x_top`) keeps its rows and takes a two-row mark over a clear row; a
+    taller one is shortened until a one-row mark and a clear row fit above it, a capital from its
+    middle, a small letter from its ascender. Returns the cell and, for the shortened letters, the
+    mark."""
+    cell = blank(len(glyph[0]), len(glyph) + offset)
+    top, bottom = ink_rows(glyph)
+    if top >= x_top:
+        paste(cell, glyph, offset)
+        paste(cell, parse(small_marks[mark]), 0)
+        return cell, None
+    split = x_top if small_letter else bottom + 1
+    upper, lower = glyph[top:split], glyph[split:bottom + 1]
+    while bottom + offset - len(upper) - len(lower) + 1 < 2:
+        upper = shortened(upper)
+    body = upper + lower
+    paste(cell, body, bottom + offset - len(body) + 1)
+    paste(cell, parse([capital_marks[mark]]), 0)
+    return cell, mark
+
+
+def accented8(glyph, mark, small_letter):
+    """8 x 9 cell of an 8 x 8 letter with a mark above."""
+    return accented(glyph, mark, 1, 2, ACCENTS, CAPITAL_ACCENTS, small_letter)
+
+
+def accented6(glyph, mark, small_letter):
+    """6 x 10 cell of a small-font letter with a mark above."""
+    return accented(glyph, mark, 0, 3, ACCENTS6, CAPITAL_ACCENTS6, small_letter)
 
 
 def scale2x(cell):
@@ -120,6 +249,15 @@ def paste(target, rows, top, left=0):
                 target[top + y][left + x] = 1
 
 
+def tall16(cell, capital_mark):
+    """16 x 18 cell of an 8 x 9 one: doubled, and a capital's mark redrawn at the finer grain."""
+    out = scale2x(cell)
+    if capital_mark is not None:
+        out[:4] = blank(16, 4)
+        paste(out, parse(CAPITAL_ACCENTS16[capital_mark]), 0)
+    return out
+
+
 class Sources:
     def __init__(self, font_dir):
         def load(name):
@@ -139,9 +277,29 @@ def digits_font(src):
     return [src.fixed4x6.cell(code, 3, 5) for code in range(0x30, 0x3A)]
 
 
+def marked_letter(char):
+    """(base code, mark) of a letter with one mark above or below it, else (None, None)."""
+    parts = unicodedata.decomposition(char).split()
+    if len(parts) == 2 and not parts[0].startswith('<'):
+        return int(parts[0], 16), int(parts[1], 16)
+    return None, None
+
+
+def small_glyph(src, code):
+    """The small-font cell of cp1252 code `code`: the source's own glyph, except that a letter with
+    a mark above is its base letter with our mark, the mark clear of the letter."""
+    base, mark = marked_letter(chr(code))
+    if base is None or mark not in ACCENTS6:
+        return src.fixed6x10.cell(code, 6, 10)
+    glyph = src.fixed6x10.cell(base, 6, 10)
+    if base == ord('i'):
+        glyph = without_dot(glyph)
+    return accented6(glyph, mark, chr(code).islower())[0]
+
+
 def small_font(src):
     codes = list(range(33, 127)) + [0xBF] + list(range(0xC0, 0x100))
-    return [src.fixed6x10.cell(code, 6, 10) for code in codes]
+    return [small_glyph(src, code) for code in codes]
 
 
 def normal8_font(src):
@@ -149,25 +307,25 @@ def normal8_font(src):
 
 
 def tall8_glyph(src, code):
-    """The 8 x 9 cell of cp1252 code 161..255: the normal 8 x 8 box in rows 1..8, row 0 for accents."""
+    """The 8 x 9 cell of cp1252 code 161..255 (the normal 8 x 8 box in rows 1..8, row 0 for marks),
+    and the mark of a letter that was shortened to take it (else None)."""
     cell = blank(8, 9)
-    char = chr(code)
-    parts = unicodedata.decomposition(char).split()
-    if len(parts) == 2 and not parts[0].startswith('<'):
-        base, mark = int(parts[0], 16), int(parts[1], 16)
+    base, mark = marked_letter(chr(code))
+    if base is not None:
         glyph = src.normal8(base)
         if base == ord('i'):
-            glyph = [[0] * 8, [0] * 8] + glyph[2:]  # dotless under the accent
+            glyph = without_dot(glyph)
         if mark == 0x327:
             paste(cell, glyph, 1)
             paste(cell, parse([CEDILLA]), 8)
-        elif char.isupper():
-            paste(cell, drop_one_row(glyph[:7]), 2)
-            paste(cell, parse(ACCENTS[mark]), 0)
-        else:
-            paste(cell, glyph, 1)
-            paste(cell, parse(RING_LOWER if mark == 0x30A else ACCENTS[mark]), 0)
-        return cell
+            return cell, None
+        return accented8(glyph, mark, chr(code).islower())
+    return tall8_sign(src, code), None
+
+
+def tall8_sign(src, code):
+    """The 8 x 9 cell of a cp1252 sign or unmarked letter of codes 161..255."""
+    cell = blank(8, 9)
     if code == 0xA0:
         return cell
     if code == 0xBF:  # the question mark turned over
@@ -193,7 +351,7 @@ def tall8_glyph(src, code):
     return cell
 
 
-def tall8_font(src):
+def tall8_glyphs(src):
     return [tall8_glyph(src, code) for code in range(161, 256)]
 
 
@@ -206,9 +364,9 @@ FONTS = [
     (100, 'font8', normal8_font),
     (102, 'font_small', small_font),
     (104, 'font_digits', digits_font),
-    (119, 'font8_high', tall8_font),
+    (119, 'font8_high', lambda src: [cell for cell, _ in tall8_glyphs(src)]),
     (120, 'font16', lambda src: [scale2x(c) for c in normal8_font(src)]),
-    (121, 'font16_high', lambda src: [scale2x(c) for c in tall8_font(src)]),
+    (121, 'font16_high', lambda src: [tall16(*glyph) for glyph in tall8_glyphs(src)]),
 ]
 
 
