@@ -21,6 +21,7 @@
 #include "shell/layout.h"
 #include "shell/screens.h"
 #include "teleporter_scores.h"
+#include "texts/texts.h"
 #include "x_session.h"
 
 // The window paints only what was invalidated, so any drawing that changes the back buffer
@@ -298,6 +299,59 @@ void WalkTheSampleGame()
     xsession::Tell("steps", stepNumber);
 }
 
+// A game with help pages of its own and a two-page overview, in the words of the edition under
+// test: level changes through a name of two lines, both overview pages, every help page, the
+// replay panel, the scoreboard, the info screen and the exit prompt.
+void WalkTheHelpGame()
+{
+    Check("help_game_main");
+    Press(BtnLevelForward1, "two_line_name");
+    Press(BtnLevelForward1, "one_line_name");
+    Press(BtnLevelBack10, "back_ten_wrapping");
+    Press(BtnLevelForward10, "forward_ten_wrapping");
+    Press(BtnLevelBack1, "two_line_name_again");
+    CheckResize("two_line_name");
+    Press(BtnLevel, "help_game_overview");
+    Xdo("click 4");
+    Check("help_game_overview_second_page");
+    CheckResize("help_game_overview_second_page");
+    xsession::ClickClient(gridCellWidth + gridCellWidth / 2, gridCellHeight / 2);
+    Check("help_game_pick_level_26");
+    Press(BtnLevel, "help_game_overview_from_26");
+    xsession::ClickClient(gridCellWidth / 2, gridCellHeight / 2);
+    Check("help_game_overview_back_cell");
+    Key("Escape", "help_game_overview_escape");
+
+    ClickButton(BtnHelp);
+    CheckWithResize("game_help");
+    for (int i = 0; i < kMaxPages && buttons[BtnHelpNext].state == Enabled; ++i)
+        Press(BtnHelpNext, ("game_help_next_" + std::to_string(i)).c_str());
+    xsession::Tell("help_pages", -screen);
+    CheckResize("game_help_last");
+    for (int i = 0; i < kMaxPages && buttons[BtnHelpPrev].state == Enabled; ++i)
+        Press(BtnHelpPrev, ("game_help_prev_" + std::to_string(i)).c_str());
+    Press(BtnHelpQuit, "game_help_quit");
+
+    xsession::Drag(0, 0, "R");
+    Check("help_game_moved");
+    ClickButton(BtnReplayCurrent);
+    PumpUntil([] { return screen == ScreenReplay; });
+    CheckWithResize("help_game_replay");
+    Press(BtnReplayStepForward, "help_game_replay_step");
+    Press(BtnReplayQuit, "help_game_replay_quit");
+    PromptThenNo(nullptr, "help_game_exit_prompt");
+    Press(BtnScoreboard, "help_game_scoreboard");
+    Press(BtnScoreQuit, "help_game_scoreboard_quit");
+    ClickButton(BtnInfo);
+    CheckWithResize("help_game_info");
+    xsession::ClickClient(200, 200);
+    Check("help_game_info_left");
+    xsession::Tell("steps", stepNumber);
+    // The close box answers this one.
+    ClickButton(BtnExit);
+    PumpUntil(PromptUp);
+}
+
 constexpr int kLevel48 = 47;
 
 // The teleporter game with every level solved but the first and the last: the clue screen, the
@@ -340,6 +394,24 @@ void WalkTheTeleporterGame()
 
 class ScreenSyncTest : public xsession::XSessionTest {
 protected:
+    // The help game walked in edition `code`; the session is a child of this process and starts
+    // in the edition this process shows.
+    void RunTheHelpGame(const char* code)
+    {
+        SCOPED_TRACE(code);
+        CopyTestPlugin("help_game.dll");
+        WriteFile("zovaz.ini", "[wintlm]\nquit confirm=1\nHELPGAME player=Tester\n");
+        const Edition* shown = edition;
+        edition = FindEdition(code);
+        ASSERT_NE(edition, nullptr);
+        stepNumber = 0;
+        Report help = RunSession(WalkTheHelpGame);
+        edition = shown;
+        EXPECT_EQ(help["help_pages"], "9") << "three pages of the game's, six built-in";
+        EXPECT_EQ(help["prompt_help_game_exit_prompt"], "1");
+        ExpectScreenMatchesEverywhere(help, 40);
+    }
+
     // Every step reported no difference; the first one that did is named with where it lies.
     static void ExpectScreenMatchesEverywhere(Report& report, int minimumSteps)
     {
@@ -395,5 +467,19 @@ TEST_F(ScreenSyncTest, TheWindowShowsTheBackBufferAfterEveryStep)
     EXPECT_EQ(ridav["all_solved"], "1");
     ExpectScreenMatchesEverywhere(ridav, 13);
 }
+
+// The walk through the help game in every edition.
+class ScreenSyncEditionTest : public ScreenSyncTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenSyncEditionTest, TheWindowShowsTheBackBufferThroughTheGamesOwnScreens)
+{
+    RunTheHelpGame(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ScreenSyncEditionTest,
+                         ::testing::Values("en", "es", "de", "pt", "fr", "hr", "ru", "hu", "bg", "sv",
+                                           "da"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
