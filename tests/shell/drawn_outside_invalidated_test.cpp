@@ -2,19 +2,25 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/board.h"
+#include "engine/decode.h"
 #include "engine/level_state.h"
 #include "engine/upcalls.h"
 #include "games/game_load.h"
 #include "games/player.h"
 #include "games/milestone.h"
+#include "games/plugin_check.h"
 #include "games/players.h"
 #include "platform/canvas/canvas.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/buttons.h"
+#include "render/cell_geometry.h"
 #include "render/key_strip.h"
 #include "render/main_view.h"
 #include "render/view_areas.h"
@@ -22,13 +28,13 @@
 #include "shell/info_screen.h"
 #include "shell/layout.h"
 #include "shell/level_overview.h"
+#include "shell/level_select.h"
 #include "shell/replay_panel.h"
 #include "shell/scoreboard.h"
 #include "shell/screens.h"
 #include "shell/teleporter.h"
 #include "shell/upward_tables.h"
 #include "tests/render/drawing_fixture.h"
-#include "tests/render/sample_game.h"
 #include "texts/texts.h"
 
 // The window copies only the invalidated rectangles of the back buffer to the screen, so a pixel
@@ -96,7 +102,21 @@ Stray FindStrayPixels()
 // The button table as the program starts with it, so no case depends on what another left.
 const std::vector<ButtonRecord> startingButtons(buttons, buttons + buttonCount);
 
-// `e` as its program starts, with the sample game's level on the main screen drawn in full.
+// Level `index` of the current game decoded, as the board shows it; the first level in a game
+// of fewer.
+void StartLevel(int index)
+{
+    if (index >= gameData->levelCount) index = 0;
+    levelGame = gameData;
+    levelIndex = uint8_t(index);
+    const GameLevel& level = levelTable[index];
+    SizeBoard(level.width, level.height);
+    DecodeLevel(&level, 1);
+    ComputeCellSize();
+}
+
+// `e` as its program starts, with the current game's first level on the main screen drawn in
+// full.
 void StartEdition(const Edition* e, int width, int height)
 {
     edition = e;
@@ -109,7 +129,7 @@ void StartEdition(const Edition* e, int width, int height)
     ComputeWindowLayout(width, height);
     std::snprintf(playerName, sizeof playerName, "%s", e->player.placeholder);
     playerNumber = 0;
-    ASSERT_TRUE(StartSampleLevel());
+    StartLevel(0);
     screen = ScreenMain;
     RedrawCurrentScreen();
     upcalls.invalidateRect = RecordRect;
@@ -135,6 +155,8 @@ void ShowHelpPage(int page)
 // `before` brings.
 const Case cases[] = {
     {"level title", DrawLevelTitle},
+    {"level title of two lines", DrawLevelTitle, [] { StartLevel(1); }},
+    {"level changed", [] { SelectLevel(1); }},
     {"move status", DrawMoveStatus},
     {"player name", DrawPlayerName},
     {"key strip", RefreshKeyStrip},
@@ -149,7 +171,8 @@ const Case cases[] = {
     {"teleporter clues", ShowTeleporterScreen},
     {"part found", ShowPartFoundPopup},
     {"milestone", ShowMilestoneMessage},
-    {"level overview", ShowLevelGrid},
+    {"level overview", [] { ShowLevelGridPage(ScreenLevelGrid); }},
+    {"level overview, second page", [] { ShowLevelGridPage(ScreenLevelGridSecond); }},
     {"scoreboard", ShowScoreboard},
     {"scoreboard moves", ShowScoreboardMoves, ShowScoreboard},
     {"scoreboard records", ShowScoreboardRecords, ShowScoreboard},
@@ -163,28 +186,56 @@ const Case cases[] = {
     {"help page 4", [] { ShowHelpPage(4); }},
     {"help page 5", [] { ShowHelpPage(5); }},
     {"help page 6", [] { ShowHelpPage(6); }},
+    {"help page 7", [] { ShowHelpPage(7); }},
+    {"help page 8", [] { ShowHelpPage(8); }},
+    {"help page 9", [] { ShowHelpPage(9); }},
 };
 
-// Runs every case in every edition at scale `scale`; reports each that drew where it did not
-// invalidate, with the bounds of the stray pixels.
+// The sample game, and a test game of 30 levels with help pages of its own (a page that does
+// not exist draws nothing).
+struct Game {
+    const char* folder;
+    const char* file;
+};
+const Game games[] = {{ZOVAZ_PLAY_DIR, "quorven.dll"}, {ZOVAZ_TEST_PLUGIN_DIR, "help_game.dll"}};
+
+GameData* LoadGame(const Game& game)
+{
+    static LibModule* modules[std::size(games)];
+    static GameData* records[std::size(games)];
+    const size_t i = size_t(&game - games);
+    if (!modules[i]) {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(game.folder);
+        modules[i] = LoadGamePlugin(game.file, &records[i]);
+        std::filesystem::current_path(previous);
+    }
+    return records[i];
+}
+
+// Runs every case in every edition with every game at scale `scale`; reports each that drew
+// where it did not invalidate, with the bounds of the stray pixels.
 void ExpectEveryDrawingInvalidated(int scale)
 {
-    ASSERT_NE(LoadSampleGame(), nullptr);
-    gameData = const_cast<GameData*>(LoadSampleGame());
-    levelTable = gameData->levels.get();
-    for (int i = 0; i < editionProgramCount; ++i) {
-        for (const Case& c : cases) {
-            StartEdition(editionPrograms[i].edition, 640 * scale, 480 * scale);
-            if (c.before) c.before();
-            CvFillRect(backBuffer, windowArea, CvSolidBrush(kUntouched));
-            invalidated.clear();
-            c.draw();
-            const Stray stray = FindStrayPixels();
-            const CvRect& b = stray.bounds;
-            EXPECT_EQ(stray.count, 0)
-                << editionPrograms[i].code << ", " << c.name << ": drawn outside the invalidated "
-                << "rectangles within (" << b.left << ", " << b.top << ")-(" << b.right << ", "
-                << b.bottom << ")";
+    for (const Game& game : games) {
+        gameData = LoadGame(game);
+        ASSERT_NE(gameData, nullptr) << game.file;
+        levelTable = gameData->levels.get();
+        gridSize = GridSizeForLevelCount(gameData->levelCount);
+        for (int i = 0; i < editionProgramCount; ++i) {
+            for (const Case& c : cases) {
+                StartEdition(editionPrograms[i].edition, 640 * scale, 480 * scale);
+                if (c.before) c.before();
+                CvFillRect(backBuffer, windowArea, CvSolidBrush(kUntouched));
+                invalidated.clear();
+                c.draw();
+                const Stray stray = FindStrayPixels();
+                const CvRect& b = stray.bounds;
+                EXPECT_EQ(stray.count, 0)
+                    << game.file << ", " << editionPrograms[i].code << ", " << c.name
+                    << ": drawn outside the invalidated rectangles within (" << b.left << ", "
+                    << b.top << ")-(" << b.right << ", " << b.bottom << ")";
+            }
         }
     }
     edition = &editionEnglish;
@@ -192,6 +243,7 @@ void ExpectEveryDrawingInvalidated(int scale)
     InitButtonTable();
     gameData = nullptr;
     levelTable = nullptr;
+    levelGame = nullptr;
     screen = ScreenTitle;
 }
 
