@@ -26,8 +26,11 @@
 
 // The window paints only what was invalidated, so any drawing that changes the back buffer
 // without saying so leaves stale pixels on the screen. A player's walk through every screen and
-// prompt of the shell test game, and the sample game's title and board; after each step, once the
-// program is idle, the X server's whole client area must equal the back buffer.
+// prompt of the shell test game, the sample game's title and board, the teleporter game, and in
+// every edition a game with help pages of its own; after each step, once the program is idle, the
+// X server's whole client area must equal the back buffer. What a routine draws where its own
+// invalidation does not reach, while a caller happens to invalidate more, the screen cannot show:
+// drawn_outside_invalidated_test.cpp checks every routine on its own for that.
 
 namespace {
 
@@ -301,7 +304,7 @@ void WalkTheSampleGame()
 
 // A game with help pages of its own and a two-page overview, in the words of the edition under
 // test: level changes through a name of two lines, both overview pages, every help page, the
-// replay panel, the scoreboard, the info screen and the exit prompt.
+// replay panel, the scoreboard, the info screen and the exit and delete prompts.
 void WalkTheHelpGame()
 {
     Check("help_game_main");
@@ -340,6 +343,9 @@ void WalkTheHelpGame()
     Press(BtnReplayStepForward, "help_game_replay_step");
     Press(BtnReplayQuit, "help_game_replay_quit");
     PromptThenNo(nullptr, "help_game_exit_prompt");
+    Press(BtnSaveBoard, "help_game_save_board");
+    PromptThenNo("shift+d", "help_game_delete_prompt");
+    PromptThenNo("shift+f", "help_game_delete_all_prompt");
     Press(BtnScoreboard, "help_game_scoreboard");
     Press(BtnScoreQuit, "help_game_scoreboard_quit");
     ClickButton(BtnInfo);
@@ -408,7 +414,8 @@ protected:
         Report help = RunSession(WalkTheHelpGame);
         edition = shown;
         EXPECT_EQ(help["help_pages"], "9") << "three pages of the game's, six built-in";
-        EXPECT_EQ(help["prompt_help_game_exit_prompt"], "1");
+        for (const char* prompt : {"exit", "delete", "delete_all"})
+            EXPECT_EQ(help[std::string("prompt_help_game_") + prompt + "_prompt"], "1") << prompt;
         ExpectScreenMatchesEverywhere(help, 40);
     }
 
