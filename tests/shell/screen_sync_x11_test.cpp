@@ -194,6 +194,32 @@ void ProveTheComparison()
     xsession::Tell("mended_count", xsession::ClientDifferences(&x, &y));
 }
 
+// HELP, every page forwards and back again, and QUIT HELP; step names start with `name`.
+void WalkEveryHelpPage(const std::string& name)
+{
+    ClickButton(BtnHelp);
+    CheckWithResize(name.c_str());
+    for (int i = 0; i < kMaxPages && buttons[BtnHelpNext].state == Enabled; ++i)
+        Press(BtnHelpNext, (name + "_next_" + std::to_string(i)).c_str());
+    xsession::Tell((name + "_pages").c_str(), -screen);
+    CheckResize((name + "_last").c_str());
+    for (int i = 0; i < kMaxPages && buttons[BtnHelpPrev].state == Enabled; ++i)
+        Press(BtnHelpPrev, (name + "_prev_" + std::to_string(i)).c_str());
+    Press(BtnHelpQuit, (name + "_quit").c_str());
+}
+
+// INFO and back, then the end of a walk: the exit prompt left up for the close box to answer.
+void WalkTheInfoScreenAndEnd(const std::string& name)
+{
+    ClickButton(BtnInfo);
+    CheckWithResize(name.c_str());
+    xsession::ClickClient(200, 200);
+    Check((name + "_click").c_str());
+    xsession::Tell("steps", stepNumber);
+    ClickButton(BtnExit);
+    PumpUntil(PromptUp);
+}
+
 void WalkEveryScreen()
 {
     ProveTheComparison();
@@ -272,23 +298,8 @@ void WalkEveryScreen()
     for (int i = 0; i < 5; ++i) Press(tabs[i], tabNames[i]);
     Press(BtnScoreQuit, "scoreboard_quit");
 
-    ClickButton(BtnHelp);
-    CheckWithResize("help");
-    for (int i = 0; i < kMaxPages && buttons[BtnHelpNext].state == Enabled; ++i)
-        Press(BtnHelpNext, ("help_next_" + std::to_string(i)).c_str());
-    CheckResize("help_last");
-    for (int i = 0; i < kMaxPages && buttons[BtnHelpPrev].state == Enabled; ++i)
-        Press(BtnHelpPrev, ("help_prev_" + std::to_string(i)).c_str());
-    Press(BtnHelpQuit, "help_quit");
-
-    ClickButton(BtnInfo);
-    CheckWithResize("info");
-    xsession::ClickClient(200, 200);
-    Check("info_click");
-    xsession::Tell("steps", stepNumber);
-    // The close box answers this one.
-    ClickButton(BtnExit);
-    PumpUntil(PromptUp);
+    WalkEveryHelpPage("help");
+    WalkTheInfoScreenAndEnd("info");
 }
 
 void WalkTheSampleGame()
@@ -325,15 +336,7 @@ void WalkTheHelpGame()
     Check("help_game_overview_back_cell");
     Key("Escape", "help_game_overview_escape");
 
-    ClickButton(BtnHelp);
-    CheckWithResize("game_help");
-    for (int i = 0; i < kMaxPages && buttons[BtnHelpNext].state == Enabled; ++i)
-        Press(BtnHelpNext, ("game_help_next_" + std::to_string(i)).c_str());
-    xsession::Tell("help_pages", -screen);
-    CheckResize("game_help_last");
-    for (int i = 0; i < kMaxPages && buttons[BtnHelpPrev].state == Enabled; ++i)
-        Press(BtnHelpPrev, ("game_help_prev_" + std::to_string(i)).c_str());
-    Press(BtnHelpQuit, "game_help_quit");
+    WalkEveryHelpPage("game_help");
 
     xsession::Drag(0, 0, "R");
     Check("help_game_moved");
@@ -348,14 +351,7 @@ void WalkTheHelpGame()
     PromptThenNo("shift+f", "help_game_delete_all_prompt");
     Press(BtnScoreboard, "help_game_scoreboard");
     Press(BtnScoreQuit, "help_game_scoreboard_quit");
-    ClickButton(BtnInfo);
-    CheckWithResize("help_game_info");
-    xsession::ClickClient(200, 200);
-    Check("help_game_info_left");
-    xsession::Tell("steps", stepNumber);
-    // The close box answers this one.
-    ClickButton(BtnExit);
-    PumpUntil(PromptUp);
+    WalkTheInfoScreenAndEnd("help_game_info");
 }
 
 constexpr int kLevel48 = 47;
@@ -413,7 +409,7 @@ protected:
         stepNumber = 0;
         Report help = RunSession(WalkTheHelpGame);
         edition = shown;
-        EXPECT_EQ(help["help_pages"], "9") << "three pages of the game's, six built-in";
+        EXPECT_EQ(help["game_help_pages"], "9") << "three pages of the game's, six built-in";
         for (const char* prompt : {"exit", "delete", "delete_all"})
             EXPECT_EQ(help[std::string("prompt_help_game_") + prompt + "_prompt"], "1") << prompt;
         ExpectScreenMatchesEverywhere(help, 40);
