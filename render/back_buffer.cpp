@@ -25,6 +25,11 @@ bool ResizeBackBuffer(int clientWidth, int clientHeight)
     return CvResize(backBuffer, clientWidth, clientHeight);
 }
 
+void InvalidateWholeClient()
+{
+    UpInvalidateWindow();
+}
+
 void InvalidateClientRect(int left, int top, int right, int bottom)
 {
     UpInvalidateRect(left, top, right, bottom);

@@ -51,9 +51,12 @@ void DrawLevelTitle()
     SplitLevelName(GetLevelName(), line1, line2);
     DrawLabelBox(panelLeft, 30 * s, 140 * s, 8 * s, -1, 0, PalBlack, line1, 1, PalWhite);
     DrawLabelBox(panelLeft, 41 * s, 140 * s, 8 * s, -1, 0, PalBlack, line2, 1, PalWhite);
+    InvalidateClientRect(panelLeft, 30 * s, panelLeft + 140 * s, 49 * s);
 
     char level[32];
     snprintf(level, sizeof level, edition->status.level, levelIndex + 1);
-    DrawLabelBox(4 * s, statusArea.top, statusArea.left - 8 * s, 32 * s, 0, 9, PalDarkRed, level,
-                 2, PalWhite);
+    const CvRect levelBox{4 * s, statusArea.top, statusArea.left - 4 * s, statusArea.top + 32 * s};
+    DrawLabelBox(levelBox.left, levelBox.top, levelBox.right - levelBox.left, 32 * s, 0, 9,
+                 PalDarkRed, level, 2, PalWhite);
+    InvalidateClientRect(levelBox);
 }

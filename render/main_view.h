@@ -11,8 +11,8 @@ void RedrawBoardArea(int partial);
 // Redraws the status box (moves, steps, the stored best) and invalidates it.
 void DrawMoveStatus();
 
-// Draws the level's name in two lines on the right panel and "LEVEL: n" at the lower left.
-// Invalidates nothing.
+// Draws the level's name in two lines on the right panel and "LEVEL: n" at the lower left, and
+// invalidates both boxes.
 void DrawLevelTitle();
 
 // The two lines a level name is shown in: a name of up to 17 bytes goes whole on line 2;

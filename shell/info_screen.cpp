@@ -5,7 +5,6 @@
 #include "games/game_load.h"
 #include "platform/canvas/bmp.h"
 #include "platform/canvas/canvas.h"
-#include "platform/window/window.h"
 #include "render/back_buffer.h"
 #include "render/block_letters.h"
 #include "render/palette.h"
@@ -67,8 +66,7 @@ void LoadInfoBanner()
 void FillBoardAreaBackground()
 {
     CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
-    WinRect area{boardArea.left, boardArea.top, boardArea.right, boardArea.bottom};
-    WinInvalidate(&area);
+    InvalidateClientRect(boardArea);
 }
 
 void ShowInfoScreen()

@@ -6,7 +6,6 @@
 #include "engine/upcalls.h"
 #include "games/score_file.h"
 #include "platform/files/files.h"
-#include "platform/window/window.h"
 #include "render/buttons.h"
 #include "render/cell_geometry.h"
 #include "render/view_areas.h"
@@ -101,7 +100,7 @@ void ReturnToBoard()
     screen = ScreenMain;
     ComputeCellSize();
     UpRedrawBoardArea(0);
-    WinInvalidate(nullptr);
+    UpInvalidateWindow();
 }
 
 bool PressBeganOnMainScreen()

@@ -128,8 +128,10 @@ void ReplayBestSolution()
 void DrawReplayTitle()
 {
     const int s = windowScale;
-    DrawLabelBox(boardArea.right + 5 * s, 96 * s, 130 * s, 26 * s, 0, 6, PalDarkBlue,
+    const CvRect box{boardArea.right + 5 * s, 96 * s, boardArea.right + 135 * s, 122 * s};
+    DrawLabelBox(box.left, box.top, box.right - box.left, box.bottom - box.top, 0, 6, PalDarkBlue,
                  edition->status.replayTitle, 2, PalWhite);
+    InvalidateClientRect(box);
     DrawReplayCounter();
 }
 

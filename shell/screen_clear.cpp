@@ -1,5 +1,4 @@
 #include "games/players.h"
-#include "platform/window/window.h"
 #include "render/back_buffer.h"
 #include "render/buttons.h"
 #include "render/main_view.h"
@@ -20,7 +19,7 @@ constexpr int kLastReplayButton = BtnCounterMinus1000;
 
 void ClearScreen()
 {
-    WinInvalidate(nullptr);
+    InvalidateWholeClient();
     // The black goes only where nothing below paints: not into the grey board area (filled after
     // the buttons, over whatever they drew there) nor into the buttons' own rectangles.
     bool greyBoard = !GetBlackBackground();

@@ -1,7 +1,6 @@
 // The clue screen behind the teleporter button: the story, and one clue more for every part
 // found, each in the row of its part.
 
-#include "platform/window/window.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/palette.h"
@@ -39,8 +38,7 @@ void DrawClues(const TeleporterTexts& texts)
 void ShowTeleporterScreen()
 {
     CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
-    WinRect board{boardArea.left, boardArea.top, boardArea.right, boardArea.bottom};
-    WinInvalidate(&board);
+    InvalidateClientRect(boardArea);
 
     const int s = windowScale;
     const TeleporterTexts& texts = edition->teleporter;

@@ -21,12 +21,16 @@
 #include "shell/layout.h"
 #include "shell/screens.h"
 #include "teleporter_scores.h"
+#include "texts/texts.h"
 #include "x_session.h"
 
 // The window paints only what was invalidated, so any drawing that changes the back buffer
 // without saying so leaves stale pixels on the screen. A player's walk through every screen and
-// prompt of the shell test game, and the sample game's title and board; after each step, once the
-// program is idle, the X server's whole client area must equal the back buffer.
+// prompt of the shell test game, the sample game's title and board, the teleporter game, and in
+// every edition a game with help pages of its own; after each step, once the program is idle, the
+// X server's whole client area must equal the back buffer. What a routine draws where its own
+// invalidation does not reach, while a caller happens to invalidate more, the screen cannot show:
+// drawn_outside_invalidated_test.cpp checks every routine on its own for that.
 
 namespace {
 
@@ -190,6 +194,32 @@ void ProveTheComparison()
     xsession::Tell("mended_count", xsession::ClientDifferences(&x, &y));
 }
 
+// HELP, every page forwards and back again, and QUIT HELP; step names start with `name`.
+void WalkEveryHelpPage(const std::string& name)
+{
+    ClickButton(BtnHelp);
+    CheckWithResize(name.c_str());
+    for (int i = 0; i < kMaxPages && buttons[BtnHelpNext].state == Enabled; ++i)
+        Press(BtnHelpNext, (name + "_next_" + std::to_string(i)).c_str());
+    xsession::Tell((name + "_pages").c_str(), -screen);
+    CheckResize((name + "_last").c_str());
+    for (int i = 0; i < kMaxPages && buttons[BtnHelpPrev].state == Enabled; ++i)
+        Press(BtnHelpPrev, (name + "_prev_" + std::to_string(i)).c_str());
+    Press(BtnHelpQuit, (name + "_quit").c_str());
+}
+
+// INFO and back, then the end of a walk: the exit prompt left up for the close box to answer.
+void WalkTheInfoScreenAndEnd(const std::string& name)
+{
+    ClickButton(BtnInfo);
+    CheckWithResize(name.c_str());
+    xsession::ClickClient(200, 200);
+    Check((name + "_click").c_str());
+    xsession::Tell("steps", stepNumber);
+    ClickButton(BtnExit);
+    PumpUntil(PromptUp);
+}
+
 void WalkEveryScreen()
 {
     ProveTheComparison();
@@ -268,23 +298,8 @@ void WalkEveryScreen()
     for (int i = 0; i < 5; ++i) Press(tabs[i], tabNames[i]);
     Press(BtnScoreQuit, "scoreboard_quit");
 
-    ClickButton(BtnHelp);
-    CheckWithResize("help");
-    for (int i = 0; i < kMaxPages && buttons[BtnHelpNext].state == Enabled; ++i)
-        Press(BtnHelpNext, ("help_next_" + std::to_string(i)).c_str());
-    CheckResize("help_last");
-    for (int i = 0; i < kMaxPages && buttons[BtnHelpPrev].state == Enabled; ++i)
-        Press(BtnHelpPrev, ("help_prev_" + std::to_string(i)).c_str());
-    Press(BtnHelpQuit, "help_quit");
-
-    ClickButton(BtnInfo);
-    CheckWithResize("info");
-    xsession::ClickClient(200, 200);
-    Check("info_click");
-    xsession::Tell("steps", stepNumber);
-    // The close box answers this one.
-    ClickButton(BtnExit);
-    PumpUntil(PromptUp);
+    WalkEveryHelpPage("help");
+    WalkTheInfoScreenAndEnd("info");
 }
 
 void WalkTheSampleGame()
@@ -296,6 +311,47 @@ void WalkTheSampleGame()
     Press(BtnScoreboard, "sample_scoreboard");
     Press(BtnScoreQuit, "sample_scoreboard_quit");
     xsession::Tell("steps", stepNumber);
+}
+
+// A game with help pages of its own and a two-page overview, in the words of the edition under
+// test: level changes through a name of two lines, both overview pages, every help page, the
+// replay panel, the scoreboard, the info screen and the exit and delete prompts.
+void WalkTheHelpGame()
+{
+    Check("help_game_main");
+    Press(BtnLevelForward1, "two_line_name");
+    Press(BtnLevelForward1, "one_line_name");
+    Press(BtnLevelBack10, "back_ten_wrapping");
+    Press(BtnLevelForward10, "forward_ten_wrapping");
+    Press(BtnLevelBack1, "two_line_name_again");
+    CheckResize("two_line_name");
+    Press(BtnLevel, "help_game_overview");
+    Xdo("click 4");
+    Check("help_game_overview_second_page");
+    CheckResize("help_game_overview_second_page");
+    xsession::ClickClient(gridCellWidth + gridCellWidth / 2, gridCellHeight / 2);
+    Check("help_game_pick_level_26");
+    Press(BtnLevel, "help_game_overview_from_26");
+    xsession::ClickClient(gridCellWidth / 2, gridCellHeight / 2);
+    Check("help_game_overview_back_cell");
+    Key("Escape", "help_game_overview_escape");
+
+    WalkEveryHelpPage("game_help");
+
+    xsession::Drag(0, 0, "R");
+    Check("help_game_moved");
+    ClickButton(BtnReplayCurrent);
+    PumpUntil([] { return screen == ScreenReplay; });
+    CheckWithResize("help_game_replay");
+    Press(BtnReplayStepForward, "help_game_replay_step");
+    Press(BtnReplayQuit, "help_game_replay_quit");
+    PromptThenNo(nullptr, "help_game_exit_prompt");
+    Press(BtnSaveBoard, "help_game_save_board");
+    PromptThenNo("shift+d", "help_game_delete_prompt");
+    PromptThenNo("shift+f", "help_game_delete_all_prompt");
+    Press(BtnScoreboard, "help_game_scoreboard");
+    Press(BtnScoreQuit, "help_game_scoreboard_quit");
+    WalkTheInfoScreenAndEnd("help_game_info");
 }
 
 constexpr int kLevel48 = 47;
@@ -340,6 +396,25 @@ void WalkTheTeleporterGame()
 
 class ScreenSyncTest : public xsession::XSessionTest {
 protected:
+    // The help game walked in edition `code`; the session is a child of this process and starts
+    // in the edition this process shows.
+    void RunTheHelpGame(const char* code)
+    {
+        SCOPED_TRACE(code);
+        CopyTestPlugin("help_game.dll");
+        WriteFile("zovaz.ini", "[wintlm]\nquit confirm=1\nHELPGAME player=Tester\n");
+        const Edition* shown = edition;
+        edition = FindEdition(code);
+        ASSERT_NE(edition, nullptr);
+        stepNumber = 0;
+        Report help = RunSession(WalkTheHelpGame);
+        edition = shown;
+        EXPECT_EQ(help["game_help_pages"], "9") << "three pages of the game's, six built-in";
+        for (const char* prompt : {"exit", "delete", "delete_all"})
+            EXPECT_EQ(help[std::string("prompt_help_game_") + prompt + "_prompt"], "1") << prompt;
+        ExpectScreenMatchesEverywhere(help, 40);
+    }
+
     // Every step reported no difference; the first one that did is named with where it lies.
     static void ExpectScreenMatchesEverywhere(Report& report, int minimumSteps)
     {
@@ -395,5 +470,19 @@ TEST_F(ScreenSyncTest, TheWindowShowsTheBackBufferAfterEveryStep)
     EXPECT_EQ(ridav["all_solved"], "1");
     ExpectScreenMatchesEverywhere(ridav, 13);
 }
+
+// The walk through the help game in every edition.
+class ScreenSyncEditionTest : public ScreenSyncTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenSyncEditionTest, TheWindowShowsTheBackBufferThroughTheGamesOwnScreens)
+{
+    RunTheHelpGame(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ScreenSyncEditionTest,
+                         ::testing::Values("en", "es", "de", "pt", "fr", "hr", "ru", "hu", "bg", "sv",
+                                           "da"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
