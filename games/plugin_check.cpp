@@ -1,27 +1,23 @@
 #include "games/plugin_check.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/loader/library.h"
 
 namespace {
 
-// Text items and help pages checked per record at most: far above any real game, low enough that
-// help pages sharing one huge label array cannot stall the check.
-constexpr uint32_t kMaxCheckedItems = 1u << 20;
-
-// What one record check knows of the plug-in's image, and how many items it may still visit.
+// What one record check knows of the plug-in's image.
 struct ImageCheck {
     const LibModule* module;
     uint64_t begin;     // first address of the image
     uint64_t lastZero;  // address of the image's last zero byte; 0 when it has none
-    uint32_t itemsLeft;
 };
 
 ImageCheck StartImageCheck(const LibModule* module)
 {
-    ImageCheck c{module, LibImageBase(module), 0, kMaxCheckedItems};
+    ImageCheck c{module, LibImageBase(module), 0};
     const uint8_t* first = Ptr32<const uint8_t>{LibImageBase(module)}.get();
     const uint8_t* last = first + LibImageSize(module);
     auto zero = std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(first), 0);
@@ -33,6 +29,15 @@ ImageCheck StartImageCheck(const LibModule* module)
 bool HoldsString(const ImageCheck& c, uint32_t address)
 {
     return address >= c.begin && address <= c.lastZero;
+}
+
+// A string inside the image of at most kMaxItemTextLength bytes before its zero.
+bool HoldsShortString(const ImageCheck& c, uint32_t address)
+{
+    if (!HoldsString(c, address)) return false;
+    const uint64_t room = std::min<uint64_t>(c.lastZero - address + 1, kMaxItemTextLength + 1);
+    const char* text = Ptr32<const char>{address}.get();
+    return std::memchr(text, 0, size_t(room)) != nullptr;
 }
 
 bool HoldsOptionalString(const ImageCheck& c, uint32_t address)
@@ -56,36 +61,33 @@ bool HoldsArray(const ImageCheck& c, uint32_t address, int64_t count, uint32_t i
            LibContains(c.module, address, uint32_t(bytes));
 }
 
-bool TakeItems(ImageCheck& c, int32_t count)
+// At most `limit` items, each of a size the text drawing copes with in time and a short text.
+bool HoldsTextItems(const ImageCheck& c, Ptr32<ScreenText> items, int32_t count, int32_t limit)
 {
-    if (count < 0 || uint32_t(count) > c.itemsLeft) return false;
-    c.itemsLeft -= uint32_t(count);
-    return true;
-}
-
-bool HoldsTextItems(ImageCheck& c, Ptr32<ScreenText> items, int32_t count)
-{
-    if (!HoldsArray(c, items.address, count, sizeof(ScreenText), alignof(ScreenText)) ||
-        !TakeItems(c, count))
+    if (count > limit ||
+        !HoldsArray(c, items.address, count, sizeof(ScreenText), alignof(ScreenText)))
         return false;
     for (int32_t i = 0; i < count; ++i) {
-        if (!HoldsTextRef(c, items.get()[i].text)) return false;
+        const ScreenText& item = items.get()[i];
+        if (item.size > kMaxTextSize) return false;
+        if (!IsTextNumber(item.text) && !HoldsShortString(c, item.text)) return false;
     }
     return true;
 }
 
-bool HoldsHelpPages(ImageCheck& c, const GameData& record)
+bool HoldsHelpPages(const ImageCheck& c, const GameData& record)
 {
     int32_t count = record.helpPageCount;
-    if (!HoldsArray(c, record.helpPages.address, count, sizeof(HelpPage), alignof(HelpPage)) ||
-        !TakeItems(c, count))
+    if (count > kMaxHelpPages ||
+        !HoldsArray(c, record.helpPages.address, count, sizeof(HelpPage), alignof(HelpPage)))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         const HelpPage& page = record.helpPages.get()[i];
-        if (page.cell == 0 || page.level >= record.levelCount) return false;
+        if (page.cell == 0 || page.level >= record.levelCount || page.lineCount > kMaxHelpLines)
+            return false;
         if (!HoldsArray(c, page.lines.address, page.lineCount, sizeof(HelpLine), alignof(HelpLine)))
             return false;
-        if (!HoldsTextItems(c, page.texts, page.textCount)) return false;
+        if (!HoldsTextItems(c, page.texts, page.textCount, kMaxHelpLabels)) return false;
     }
     return true;
 }
@@ -124,8 +126,9 @@ bool CheckGameData(const LibModule* module, uint32_t address)
     ImageCheck c = StartImageCheck(module);
     int pictureCells = record.titlePicWidth * record.titlePicHeight;
     return HoldsString(c, record.title.address) && HoldsString(c, record.filePrefix.address) &&
-           HoldsTextItems(c, record.titleTexts, record.titleTextCount) &&
-           HoldsTextItems(c, record.infoTexts, record.infoTextCount) && HoldsHelpPages(c, record) &&
+           HoldsTextItems(c, record.titleTexts, record.titleTextCount, kMaxScreenTexts) &&
+           HoldsTextItems(c, record.infoTexts, record.infoTextCount, kMaxScreenTexts) &&
+           HoldsHelpPages(c, record) &&
            HoldsArray(c, record.recordMoves.address, record.levelCount, sizeof(uint16_t),
                       alignof(uint16_t)) &&
            (!record.titlePicture || HoldsArray(c, record.titlePicture.address, pictureCells, 1, 1)) &&
@@ -140,7 +143,8 @@ GameData* GetValidGameData(const LibModule* module)
     uint32_t entry = LibGetExport(module, "GetGameData");
     uint32_t address = 0;
     if (entry == 0 || !LibCall(module, entry, nullptr, 0, &address)) return nullptr;
-    if (!CheckGameData(module, address)) return nullptr;
+    // Nothing runs between the check and the seal, so what was checked is what stays.
+    if (!CheckGameData(module, address) || !LibSeal(module)) return nullptr;
     return Ptr32<GameData>{address}.get();
 }
 
