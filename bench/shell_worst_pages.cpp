@@ -1,20 +1,17 @@
 // The heaviest game help page and info screen that the plug-in check lets through, drawn as the
 // program draws them, against the main screen of the sample game in the same run, at display
-// scales 1 and 3. The pages use every limit at once: the most lines, each crossing the whole
-// board area; the most labels or items, each at the largest text size with the longest text, its
-// lines as many glyphs as fit across the window and stacked as densely as the text drawing puts
-// them, all at one place so that every glyph lands on the window.
+// scales 1 and 3. The pages come from the test game at every limit at once: the most lines, each
+// crossing the whole board area; the most labels or items, each at the largest text size with the
+// longest text, its lines as many glyphs as cross the window and stacked as densely as the text
+// drawing puts them, all at one place so that every glyph lands on the window.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <cstdlib>
+#include <filesystem>
 
 #include "engine/level_state.h"
 #include "games/game_load.h"
 #include "games/plugin_check.h"
-#include "platform/loader/low_memory.h"
 #include "render/back_buffer.h"
-#include "render/palette.h"
 #include "render/startup.h"
 #include "render/view_areas.h"
 #include "shell/help_screen.h"
@@ -25,47 +22,18 @@
 
 namespace {
 
-// The worst record: the sample game with one help page and the info items at their limits.
-struct WorstGame {
-    GameData record;
-    HelpPage page;
-    HelpLine lines[kMaxHelpLines];
-    ScreenText labels[kMaxHelpLabels];
-    ScreenText items[kMaxScreenTexts];
-    char text[kMaxItemTextLength + 1];
-};
-
-// Lines of glyphs as wide as the window at the largest size, one after another.
-void FillWorstText(char* text)
+// The test game at every limit of the check (tests/plugins/guarded/limits_game.c), loaded once.
+GameData* LoadWorstGame()
 {
-    const uint32_t perLine = designWidth / (8 * kMaxTextSize) + 1;
-    for (uint32_t i = 0; i < kMaxItemTextLength; ++i)
-        text[i] = i % (perLine + 1) == perLine ? '\n' : 'W';
-    text[kMaxItemTextLength] = '\0';
-}
-
-WorstGame* BuildWorstGame(const GameData& sample)
-{
-    static WorstGame* game = nullptr;
-    if (game) return game;
-    const uint32_t size = (sizeof(WorstGame) + 4095) / 4096 * 4096;
-    game = reinterpret_cast<WorstGame*>(LowMemoryPointer(MapLowMemory(0, size)));
-    if (!game) return nullptr;
-    game->record = sample;
-    FillWorstText(game->text);
-    const TextRef text = TextRef(reinterpret_cast<uintptr_t>(game->text));
-    for (int i = 0; i < kMaxHelpLines; ++i)
-        game->lines[i] = HelpLine{int16_t(-2000 + i), -2000, int16_t(2000 - i), 2000};
-    for (ScreenText& label : game->labels) label = ScreenText{0, 0, PalWhite, kMaxTextSize, {}, text};
-    for (ScreenText& item : game->items) item = ScreenText{0, 0, PalWhite, kMaxTextSize, {}, text};
-    game->page = HelpPage{0, 1, {}, getenv("NOLINES") ? 0 : kMaxHelpLines, {}, getenv("NOLABELS") ? 0 : kMaxHelpLabels, {}};
-    game->page.lines.set(game->lines);
-    game->page.texts.set(game->labels);
-    game->record.helpPageCount = 1;
-    game->record.helpPages.set(&game->page);
-    game->record.infoTextCount = kMaxScreenTexts;
-    game->record.infoTexts.set(game->items);
-    return game;
+    static GameData* record = nullptr;
+    static bool tried = false;
+    if (tried) return record;
+    tried = true;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(ZOVAZ_TEST_PLUGIN_DIR);
+    LoadGamePlugin("limits_game.dll", &record);  // stays loaded to the end
+    std::filesystem::current_path(previous);
+    return record;
 }
 
 // A 640s x 480s window laid out for the sample game's first level.
@@ -97,12 +65,12 @@ BENCHMARK(BM_MainScreen)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_WorstHelpPage(benchmark::State& state)
 {
-    WorstGame* worst = StartWindow(int(state.range(0))) ? BuildWorstGame(*gameData) : nullptr;
+    GameData* worst = StartWindow(int(state.range(0))) ? LoadWorstGame() : nullptr;
     if (!worst) {
-        state.SkipWithError("the sample game did not load");
+        state.SkipWithError("the sample game or the test game at the limits did not load");
         return;
     }
-    gameData = &worst->record;
+    gameData = worst;
     screen = -1;
     for (auto _ : state) {
         DrawHelpPage();
@@ -114,12 +82,12 @@ BENCHMARK(BM_WorstHelpPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_WorstInfoScreen(benchmark::State& state)
 {
-    WorstGame* worst = StartWindow(int(state.range(0))) ? BuildWorstGame(*gameData) : nullptr;
+    GameData* worst = StartWindow(int(state.range(0))) ? LoadWorstGame() : nullptr;
     if (!worst) {
-        state.SkipWithError("the sample game did not load");
+        state.SkipWithError("the sample game or the test game at the limits did not load");
         return;
     }
-    gameData = &worst->record;
+    gameData = worst;
     for (auto _ : state) {
         ShowInfoScreen();
         benchmark::DoNotOptimize(CvPixels(backBuffer));

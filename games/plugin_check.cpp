@@ -5,19 +5,26 @@
 #include <iterator>
 
 #include "platform/loader/library.h"
+#include "texts/texts.h"
 
 namespace {
+
+// A numbered text is formatted into a buffer of 1024 bytes before it is drawn.
+constexpr uint64_t kLongestFormattedText = 1023;
+// What a numbered text may put in besides the game's strings: the player's name, a date, numbers.
+constexpr uint64_t kOtherInsertedText = 64;
 
 // What one record check knows of the plug-in's image.
 struct ImageCheck {
     const LibModule* module;
-    uint64_t begin;     // first address of the image
-    uint64_t lastZero;  // address of the image's last zero byte; 0 when it has none
+    uint64_t begin;          // first address of the image
+    uint64_t lastZero;       // address of the image's last zero byte; 0 when it has none
+    uint64_t insertedText;   // the most a numbered text can get from the game's strings and more
 };
 
 ImageCheck StartImageCheck(const LibModule* module)
 {
-    ImageCheck c{module, LibImageBase(module), 0};
+    ImageCheck c{module, LibImageBase(module), 0, 0};
     const uint8_t* first = Ptr32<const uint8_t>{LibImageBase(module)}.get();
     const uint8_t* last = first + LibImageSize(module);
     auto zero = std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(first), 0);
@@ -31,13 +38,30 @@ bool HoldsString(const ImageCheck& c, uint32_t address)
     return address >= c.begin && address <= c.lastZero;
 }
 
-// A string inside the image of at most kMaxItemTextLength bytes before its zero.
-bool HoldsShortString(const ImageCheck& c, uint32_t address)
+// Takes the characters the item text `ref` can show from what its screen has `left`; false when
+// they do not fit or the text leaves the image.
+bool TakeScreenText(const ImageCheck& c, TextRef ref, uint32_t* left)
 {
-    if (!HoldsString(c, address)) return false;
-    const uint64_t room = std::min<uint64_t>(c.lastZero - address + 1, kMaxItemTextLength + 1);
-    const char* text = Ptr32<const char>{address}.get();
-    return std::memchr(text, 0, size_t(room)) != nullptr;
+    uint64_t length = 0;
+    if (IsTextNumber(ref)) {
+        const char* text = ref < uint32_t(textTableSize) ? edition->textTable[ref] : nullptr;
+        length = std::min(kLongestFormattedText, (text ? std::strlen(text) : 0) + c.insertedText);
+    } else {
+        if (!HoldsString(c, ref)) return false;
+        const char* text = Ptr32<const char>{ref}.get();
+        const uint64_t room = std::min<uint64_t>(c.lastZero - ref + 1, uint64_t{*left} + 1);
+        const void* end = std::memchr(text, 0, size_t(room));
+        if (end == nullptr) return false;
+        length = uint64_t(static_cast<const char*>(end) - text);
+    }
+    if (length > *left) return false;
+    *left -= uint32_t(length);
+    return true;
+}
+
+uint64_t OptionalStringLength(Ptr32<const char> text)
+{
+    return text ? std::strlen(text.get()) : 0;
 }
 
 bool HoldsOptionalString(const ImageCheck& c, uint32_t address)
@@ -61,16 +85,17 @@ bool HoldsArray(const ImageCheck& c, uint32_t address, int64_t count, uint32_t i
            LibContains(c.module, address, uint32_t(bytes));
 }
 
-// At most `limit` items, each of a size the text drawing copes with in time and a short text.
+// The items of one screen: at most `limit` of them, none larger than kMaxTextSize, and no more
+// than kMaxScreenText characters among them.
 bool HoldsTextItems(const ImageCheck& c, Ptr32<ScreenText> items, int32_t count, int32_t limit)
 {
     if (count > limit ||
         !HoldsArray(c, items.address, count, sizeof(ScreenText), alignof(ScreenText)))
         return false;
+    uint32_t left = kMaxScreenText;
     for (int32_t i = 0; i < count; ++i) {
         const ScreenText& item = items.get()[i];
-        if (item.size > kMaxTextSize) return false;
-        if (!IsTextNumber(item.text) && !HoldsShortString(c, item.text)) return false;
+        if (item.size > kMaxTextSize || !TakeScreenText(c, item.text, &left)) return false;
     }
     return true;
 }
@@ -124,17 +149,22 @@ bool CheckGameData(const LibModule* module, uint32_t address)
     const GameData& record = *Ptr32<const GameData>{address}.get();
     if (record.levelCount < 1 || record.levelCount > kMaxLevelCount) return false;
     ImageCheck c = StartImageCheck(module);
+    if (!HoldsString(c, record.title.address) || !HoldsString(c, record.filePrefix.address) ||
+        !HoldsOptionalString(c, record.statsFileName.address) ||
+        !HoldsOptionalString(c, record.extraText.address))
+        return false;
+    c.insertedText = std::strlen(record.title.get()) + std::strlen(record.filePrefix.get()) +
+                     OptionalStringLength(record.statsFileName) +
+                     OptionalStringLength(record.extraText) + kOtherInsertedText;
     int pictureCells = record.titlePicWidth * record.titlePicHeight;
-    return HoldsString(c, record.title.address) && HoldsString(c, record.filePrefix.address) &&
-           HoldsTextItems(c, record.titleTexts, record.titleTextCount, kMaxScreenTexts) &&
+    return HoldsTextItems(c, record.titleTexts, record.titleTextCount, kMaxScreenTexts) &&
            HoldsTextItems(c, record.infoTexts, record.infoTextCount, kMaxScreenTexts) &&
            HoldsHelpPages(c, record) &&
            HoldsArray(c, record.recordMoves.address, record.levelCount, sizeof(uint16_t),
                       alignof(uint16_t)) &&
            (!record.titlePicture || HoldsArray(c, record.titlePicture.address, pictureCells, 1, 1)) &&
            HoldsTextRef(c, record.allSolvedText) && HoldsTextRef(c, record.thresholdText) &&
-           HoldsOptionalString(c, record.statsFileName.address) &&
-           HoldsOptionalString(c, record.extraText.address) && HoldsLevels(c, record) &&
+           HoldsLevels(c, record) &&
            HoldsOptionalString(c, uint32_t(reinterpret_cast<uintptr_t>(GetLegacyLevels(&record))));
 }
 

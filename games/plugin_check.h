@@ -16,7 +16,9 @@ constexpr int32_t kMaxHelpLines = 1000;    // per help page
 constexpr int32_t kMaxHelpLabels = 64;     // per help page
 constexpr int32_t kMaxScreenTexts = 64;    // title and info items each
 constexpr int32_t kMaxTextSize = 4;        // the size of every text item and label
-constexpr uint32_t kMaxItemTextLength = 1000;  // bytes of a plug-in string an item or label shows
+// Characters among the items of the title screen, of the info screen, of each help page: a
+// numbered text counts as long as it can get with the game's strings put in.
+constexpr uint32_t kMaxScreenText = 8192;
 
 // True when the record at `address` (as GetGameData returned it) is valid and everything the
 // program reads through it lies inside `module`'s image: the record, title, filePrefix, the text

@@ -1,9 +1,9 @@
 /* The game "LIMITS", file prefix "LM", one level, with everything a screen shows at the limits of
    the plug-in check: the most help pages, each with the most lines and labels, and the most title
-   and info items, all at the largest text size and showing the longest text. Each array has one
-   entry more than the limit, so that a test can go one past it in place; `text` starts with one
-   byte more than the longest text for the same reason. Its lines are as many glyphs of the largest
-   size as cross the design width, so that drawing it covers the window again and again. */
+   and info items, all at the largest text size, their texts sharing out the characters a screen
+   may show. Each array has one entry more than the limit, so that a test can go one past it in
+   place; `text` starts with one byte more than an item's share for the same reason. Its lines are
+   as many glyphs of the largest size as cross the design width. */
 
 #include "plugin/game_record.h"
 
@@ -12,11 +12,12 @@
 #define LIMIT_LABELS 64
 #define LIMIT_ITEMS 64
 #define LIMIT_SIZE 4
+#define LIMIT_SCREEN_TEXT 8192
+#define SHARE (LIMIT_SCREEN_TEXT / LIMIT_ITEMS) /* 128 */
 
-#define W7 "WWWWWWW"
-#define LINE W7 W7 W7 "\n"
-#define LINES5 LINE LINE LINE LINE LINE
-#define LINES45 LINES5 LINES5 LINES5 LINES5 LINES5 LINES5 LINES5 LINES5 LINES5
+#define W3 "WWW"
+#define W18 W3 W3 W3 W3 W3 W3
+#define LINE W18 W3 "\n"
 
 #define WORST_ITEM(x) {x, 0, 8, LIMIT_SIZE, {0, 0}, (u32)(data.text + 1)}
 
@@ -34,7 +35,7 @@ static struct {
     char name[4];
     u8 map[2];
     u8 pieces[2];
-    char text[1 + 1000 + 1];
+    char text[1 + SHARE + 1];
 } data = {
     .record = {
         .magic = 0xF99AB99Du,
@@ -69,7 +70,7 @@ static struct {
     .name = "One",
     .map = {0x40, 0x21},
     .pieces = {0x30, 0x20},
-    .text = "X" LINES45 "WWWWWWWWWW",
+    .text = "X" LINE LINE LINE LINE LINE W18,
 };
 
 __declspec(dllexport) GameData* GetGameData(void)
