@@ -44,7 +44,8 @@ bool TakeScreenText(const ImageCheck& c, TextRef ref, uint32_t* left)
 {
     uint64_t length = 0;
     if (IsTextNumber(ref)) {
-        const char* text = ref < uint32_t(textTableSize) ? edition->textTable[ref] : nullptr;
+        const char* text =
+            edition && ref < uint32_t(textTableSize) ? edition->textTable[ref] : nullptr;
         length = std::min(kLongestFormattedText, (text ? std::strlen(text) : 0) + c.insertedText);
     } else {
         if (!HoldsString(c, ref)) return false;
