@@ -63,7 +63,8 @@ void BM_MainScreen(benchmark::State& state)
 }
 BENCHMARK(BM_MainScreen)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
-void BM_WorstHelpPage(benchmark::State& state)
+// Draws the worst game's screen `screenType` (-1: its first help page) again and again.
+void DrawWorstScreen(benchmark::State& state, ScreenType screenType, void (*draw)())
 {
     GameData* worst = StartWindow(int(state.range(0))) ? LoadWorstGame() : nullptr;
     if (!worst) {
@@ -71,28 +72,23 @@ void BM_WorstHelpPage(benchmark::State& state)
         return;
     }
     gameData = worst;
-    screen = -1;
+    screen = screenType;
     for (auto _ : state) {
-        DrawHelpPage();
+        draw();
         benchmark::DoNotOptimize(CvPixels(backBuffer));
     }
     screen = ScreenMain;
+}
+
+void BM_WorstHelpPage(benchmark::State& state)
+{
+    DrawWorstScreen(state, -1, DrawHelpPage);
 }
 BENCHMARK(BM_WorstHelpPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_WorstInfoScreen(benchmark::State& state)
 {
-    GameData* worst = StartWindow(int(state.range(0))) ? LoadWorstGame() : nullptr;
-    if (!worst) {
-        state.SkipWithError("the sample game or the test game at the limits did not load");
-        return;
-    }
-    gameData = worst;
-    for (auto _ : state) {
-        ShowInfoScreen();
-        benchmark::DoNotOptimize(CvPixels(backBuffer));
-    }
-    screen = ScreenMain;
+    DrawWorstScreen(state, ScreenInfo, ShowInfoScreen);
 }
 BENCHMARK(BM_WorstInfoScreen)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 

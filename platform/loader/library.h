@@ -24,8 +24,7 @@ void LibRelease(LibModule* module);
 // Makes `module`'s image read-only to all plug-in code, its own included, until it is unmapped:
 // a later write into it by any entry point or call faults and fails that call as any fault does.
 // The program's own writes still reach it. Call once what the program reads in the image was
-// checked, before any other plug-in code runs. False (and the module unusable for a caller that
-// needs the guarantee) when the emulator refuses; null gives false.
+// checked, before any other plug-in code runs. False for null or when the emulator refuses.
 bool LibSeal(const LibModule* module);
 
 // The address of the export `name` (looked up by name, case counts), or 0 when there is none.

@@ -6,16 +6,9 @@
    field, unless the value is 0, and then rates the player 3. */
 
 #include "plugin/game_record.h"
+#include "tests/plugins/score_header.h"
 
 #define LEVELS 3
-
-typedef struct {
-    u32 magic;
-    struct {
-        u16 moves, steps;
-        u32 offset, length;
-    } levelScores[48];
-} ScoreHeader;
 
 #define LEVEL(n) {data.names[n], 2, 1, {0, 0}, data.map, data.pieces}
 
