@@ -99,7 +99,6 @@ void LoadGame(GameItem* item)
     FileClose(gameFileLock);
     gameFileLock = FileOpen(item->fileName, FileAccessRead, FileOpenExisting, FileShareRead);
     UnloadCurrentGame();
-    RememberLoadedGameFile(gameFileLock);
     MakeCurrent(item, module, record);
     ApplyRecordFixups(record);
 

@@ -1,27 +1,30 @@
 #include "games/plugin_check.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/loader/library.h"
+#include "texts/texts.h"
 
 namespace {
 
-// Text items and help pages checked per record at most: far above any real game, low enough that
-// help pages sharing one huge label array cannot stall the check.
-constexpr uint32_t kMaxCheckedItems = 1u << 20;
+// A numbered text is formatted into a buffer of 1024 bytes before it is drawn.
+constexpr uint64_t kLongestFormattedText = 1023;
+// What a numbered text may put in besides the game's strings: the player's name, a date, numbers.
+constexpr uint64_t kOtherInsertedText = 64;
 
-// What one record check knows of the plug-in's image, and how many items it may still visit.
+// What one record check knows of the plug-in's image.
 struct ImageCheck {
     const LibModule* module;
-    uint64_t begin;     // first address of the image
-    uint64_t lastZero;  // address of the image's last zero byte; 0 when it has none
-    uint32_t itemsLeft;
+    uint64_t begin;          // first address of the image
+    uint64_t lastZero;       // address of the image's last zero byte; 0 when it has none
+    uint64_t insertedText;   // the most a numbered text can get from the game's strings and more
 };
 
 ImageCheck StartImageCheck(const LibModule* module)
 {
-    ImageCheck c{module, LibImageBase(module), 0, kMaxCheckedItems};
+    ImageCheck c{module, LibImageBase(module), 0, 0};
     const uint8_t* first = Ptr32<const uint8_t>{LibImageBase(module)}.get();
     const uint8_t* last = first + LibImageSize(module);
     auto zero = std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(first), 0);
@@ -33,6 +36,33 @@ ImageCheck StartImageCheck(const LibModule* module)
 bool HoldsString(const ImageCheck& c, uint32_t address)
 {
     return address >= c.begin && address <= c.lastZero;
+}
+
+// Takes the characters the item text `ref` can show from what its screen has `left`; false when
+// they do not fit or the text leaves the image.
+bool TakeScreenText(const ImageCheck& c, TextRef ref, uint32_t* left)
+{
+    uint64_t length = 0;
+    if (IsTextNumber(ref)) {
+        const char* text =
+            edition && ref < uint32_t(textTableSize) ? edition->textTable[ref] : nullptr;
+        length = std::min(kLongestFormattedText, (text ? std::strlen(text) : 0) + c.insertedText);
+    } else {
+        if (!HoldsString(c, ref)) return false;
+        const char* text = Ptr32<const char>{ref}.get();
+        const uint64_t room = std::min<uint64_t>(c.lastZero - ref + 1, uint64_t{*left} + 1);
+        const void* end = std::memchr(text, 0, size_t(room));
+        if (end == nullptr) return false;
+        length = uint64_t(static_cast<const char*>(end) - text);
+    }
+    if (length > *left) return false;
+    *left -= uint32_t(length);
+    return true;
+}
+
+uint64_t OptionalStringLength(Ptr32<const char> text)
+{
+    return text ? std::strlen(text.get()) : 0;
 }
 
 bool HoldsOptionalString(const ImageCheck& c, uint32_t address)
@@ -56,36 +86,34 @@ bool HoldsArray(const ImageCheck& c, uint32_t address, int64_t count, uint32_t i
            LibContains(c.module, address, uint32_t(bytes));
 }
 
-bool TakeItems(ImageCheck& c, int32_t count)
+// The items of one screen: at most `limit` of them, none larger than kMaxTextSize, and no more
+// than kMaxScreenText characters among them.
+bool HoldsTextItems(const ImageCheck& c, Ptr32<ScreenText> items, int32_t count, int32_t limit)
 {
-    if (count < 0 || uint32_t(count) > c.itemsLeft) return false;
-    c.itemsLeft -= uint32_t(count);
-    return true;
-}
-
-bool HoldsTextItems(ImageCheck& c, Ptr32<ScreenText> items, int32_t count)
-{
-    if (!HoldsArray(c, items.address, count, sizeof(ScreenText), alignof(ScreenText)) ||
-        !TakeItems(c, count))
+    if (count > limit ||
+        !HoldsArray(c, items.address, count, sizeof(ScreenText), alignof(ScreenText)))
         return false;
+    uint32_t left = kMaxScreenText;
     for (int32_t i = 0; i < count; ++i) {
-        if (!HoldsTextRef(c, items.get()[i].text)) return false;
+        const ScreenText& item = items.get()[i];
+        if (item.size > kMaxTextSize || !TakeScreenText(c, item.text, &left)) return false;
     }
     return true;
 }
 
-bool HoldsHelpPages(ImageCheck& c, const GameData& record)
+bool HoldsHelpPages(const ImageCheck& c, const GameData& record)
 {
     int32_t count = record.helpPageCount;
-    if (!HoldsArray(c, record.helpPages.address, count, sizeof(HelpPage), alignof(HelpPage)) ||
-        !TakeItems(c, count))
+    if (count > kMaxHelpPages ||
+        !HoldsArray(c, record.helpPages.address, count, sizeof(HelpPage), alignof(HelpPage)))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         const HelpPage& page = record.helpPages.get()[i];
-        if (page.cell == 0 || page.level >= record.levelCount) return false;
+        if (page.cell == 0 || page.level >= record.levelCount || page.lineCount > kMaxHelpLines)
+            return false;
         if (!HoldsArray(c, page.lines.address, page.lineCount, sizeof(HelpLine), alignof(HelpLine)))
             return false;
-        if (!HoldsTextItems(c, page.texts, page.textCount)) return false;
+        if (!HoldsTextItems(c, page.texts, page.textCount, kMaxHelpLabels)) return false;
     }
     return true;
 }
@@ -122,16 +150,22 @@ bool CheckGameData(const LibModule* module, uint32_t address)
     const GameData& record = *Ptr32<const GameData>{address}.get();
     if (record.levelCount < 1 || record.levelCount > kMaxLevelCount) return false;
     ImageCheck c = StartImageCheck(module);
+    if (!HoldsString(c, record.title.address) || !HoldsString(c, record.filePrefix.address) ||
+        !HoldsOptionalString(c, record.statsFileName.address) ||
+        !HoldsOptionalString(c, record.extraText.address))
+        return false;
+    c.insertedText = std::strlen(record.title.get()) + std::strlen(record.filePrefix.get()) +
+                     OptionalStringLength(record.statsFileName) +
+                     OptionalStringLength(record.extraText) + kOtherInsertedText;
     int pictureCells = record.titlePicWidth * record.titlePicHeight;
-    return HoldsString(c, record.title.address) && HoldsString(c, record.filePrefix.address) &&
-           HoldsTextItems(c, record.titleTexts, record.titleTextCount) &&
-           HoldsTextItems(c, record.infoTexts, record.infoTextCount) && HoldsHelpPages(c, record) &&
+    return HoldsTextItems(c, record.titleTexts, record.titleTextCount, kMaxScreenTexts) &&
+           HoldsTextItems(c, record.infoTexts, record.infoTextCount, kMaxScreenTexts) &&
+           HoldsHelpPages(c, record) &&
            HoldsArray(c, record.recordMoves.address, record.levelCount, sizeof(uint16_t),
                       alignof(uint16_t)) &&
            (!record.titlePicture || HoldsArray(c, record.titlePicture.address, pictureCells, 1, 1)) &&
            HoldsTextRef(c, record.allSolvedText) && HoldsTextRef(c, record.thresholdText) &&
-           HoldsOptionalString(c, record.statsFileName.address) &&
-           HoldsOptionalString(c, record.extraText.address) && HoldsLevels(c, record) &&
+           HoldsLevels(c, record) &&
            HoldsOptionalString(c, uint32_t(reinterpret_cast<uintptr_t>(GetLegacyLevels(&record))));
 }
 
@@ -140,7 +174,8 @@ GameData* GetValidGameData(const LibModule* module)
     uint32_t entry = LibGetExport(module, "GetGameData");
     uint32_t address = 0;
     if (entry == 0 || !LibCall(module, entry, nullptr, 0, &address)) return nullptr;
-    if (!CheckGameData(module, address)) return nullptr;
+    // Nothing runs between the check and the seal, so what was checked is what stays.
+    if (!CheckGameData(module, address) || !LibSeal(module)) return nullptr;
     return Ptr32<GameData>{address}.get();
 }
 

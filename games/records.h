@@ -6,8 +6,6 @@
 
 #include "platform/window/dialog.h"
 
-struct FileHandle;
-
 // 1 when a record move count was changed since the game was loaded and not yet written back.
 extern uint8_t recordsDirty;
 
@@ -23,12 +21,8 @@ void ShowEditRecordsDialog();
 // Cancel (2).
 void EditRecordsDialogProc(Dialog* dialog, DlgEvent event, int id);
 
-// Notes the current game's library file as it is now, read through `file` (its open file lock),
-// for the write-back. Called when the game is loaded.
-void RememberLoadedGameFile(FileHandle* file);
-
 // Writes the record move counts into the current game's library file when recordsDirty is set
-// and the file is still the one that was loaded, byte for byte (any failure: "Failed to save
-// changes to records!" and the edits are lost), and in every case
+// and the file is still, byte for byte, the one the loader read when the game was loaded (any
+// failure: "Failed to save changes to records!" and the edits are lost), and in every case
 // releases the library; gameModule is null afterwards. The caller has closed gameFileLock.
 void SaveRecordsAndUnloadGame();

@@ -15,22 +15,6 @@ namespace {
 // No plug-in file the loader accepts is larger.
 constexpr int64_t kMaxPluginFileSize = int64_t(128) << 20;
 
-// The current game's file as it was read when the game was loaded: its size and a hash of all its
-// bytes. A write-back goes only into that file, never into another one put in its place since.
-struct LoadedFile {
-    bool known;
-    int64_t size;
-    uint64_t hash;
-};
-LoadedFile loadedFile;
-
-uint64_t HashBytes(const uint8_t* bytes, size_t size)
-{
-    uint64_t hash = 0xCBF29CE484222325u;  // 64-bit FNV-1a
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3u;
-    return hash;
-}
-
 // The whole file behind `file` from its start, or null when it cannot be read or is too large.
 uint8_t* ReadWholePluginFile(FileHandle* file, int64_t* size)
 {
@@ -42,9 +26,28 @@ uint8_t* ReadWholePluginFile(FileHandle* file, int64_t* size)
     return nullptr;
 }
 
-bool IsLoadedFile(const uint8_t* bytes, int64_t size)
+// The current game's file as the loader read it, taken before the library goes: a write-back goes
+// only into that file, byte for byte, never into another one put in its place since, even while
+// the plug-in's own code ran during the load.
+struct LoadedFile {
+    uint8_t* bytes;
+    size_t size;
+};
+
+LoadedFile CopyLoadedFile()
 {
-    return loadedFile.known && size == loadedFile.size && HashBytes(bytes, size_t(size)) == loadedFile.hash;
+    size_t size = 0;
+    const uint8_t* bytes = LibFileBytes(gameModule, &size);
+    if (bytes == nullptr || size == 0) return {nullptr, 0};
+    auto* copy = static_cast<uint8_t*>(ReallocOrQuit(nullptr, size));
+    std::memcpy(copy, bytes, size);
+    return {copy, size};
+}
+
+bool IsLoadedFile(const LoadedFile& loaded, const uint8_t* bytes, int64_t size)
+{
+    return loaded.bytes != nullptr && uint64_t(size) == loaded.size &&
+           std::memcmp(bytes, loaded.bytes, loaded.size) == 0;
 }
 
 // Where the table lies in the loaded image, and a copy of it taken before the library goes.
@@ -84,13 +87,13 @@ bool PatchRecordTable(FileHandle* file, uint8_t* bytes, size_t size, const Recor
     return FileReplaceOpen(file, bytes, size);
 }
 
-bool WriteRecordTable(const char* fileName, const RecordTable& table)
+bool WriteRecordTable(const char* fileName, const RecordTable& table, const LoadedFile& loaded)
 {
     FileHandle* file = FileOpen(fileName, FileAccessReadWrite, FileOpenExisting, FileShareNone);
     if (file == nullptr) return false;
     int64_t size = 0;
     uint8_t* bytes = ReadWholePluginFile(file, &size);
-    bool written = bytes != nullptr && IsLoadedFile(bytes, size) &&
+    bool written = bytes != nullptr && IsLoadedFile(loaded, bytes, size) &&
                    PatchRecordTable(file, bytes, size_t(size), table);
     std::free(bytes);
     FileClose(file);
@@ -98,14 +101,6 @@ bool WriteRecordTable(const char* fileName, const RecordTable& table)
 }
 
 }  // namespace
-
-void RememberLoadedGameFile(FileHandle* file)
-{
-    int64_t size = 0;
-    uint8_t* bytes = ReadWholePluginFile(file, &size);
-    loadedFile = LoadedFile{bytes != nullptr, size, bytes ? HashBytes(bytes, size_t(size)) : 0};
-    std::free(bytes);
-}
 
 void SaveRecordsAndUnloadGame()
 {
@@ -116,7 +111,9 @@ void SaveRecordsAndUnloadGame()
     recordsDirty = 0;
     RecordTable table{};
     bool found = FindRecordTable(&table);
+    LoadedFile loaded = found ? CopyLoadedFile() : LoadedFile{nullptr, 0};
     ReleaseGameModule();
-    if (!found || !WriteRecordTable(currentGame->fileName, table))
-        ShowError(edition->messages.recordsSaveFailed);
+    bool written = found && WriteRecordTable(currentGame->fileName, table, loaded);
+    std::free(loaded.bytes);
+    if (!written) ShowError(edition->messages.recordsSaveFailed);
 }

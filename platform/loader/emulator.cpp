@@ -138,6 +138,12 @@ bool EmuMapMemory(uint32_t address, uint32_t size)
                                             LowMemoryPointer(address)) == UC_ERR_OK;
 }
 
+bool EmuProtectMemory(uint32_t address, uint32_t size)
+{
+    return emulator != nullptr &&
+           uc_mem_protect(emulator, address, size, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK;
+}
+
 void EmuUnmapMemory(uint32_t address, uint32_t size)
 {
     if (emulator == nullptr) return;

@@ -12,6 +12,10 @@ bool EmuMapMemory(uint32_t address, uint32_t size);
 // memory is unmapped, or a later image at the same address could run stale code.
 void EmuUnmapMemory(uint32_t address, uint32_t size);
 
+// Lets plug-in code only read and run the mapped range [address, address + size) from now on: a
+// write faults and fails the call that made it. The host's own writes are not affected.
+bool EmuProtectMemory(uint32_t address, uint32_t size);
+
 // Runs the function at `address` with `argCount` (0..4) 32-bit stack arguments from a clean CPU
 // state and an instruction budget, and gives its EAX. The caller never reads the stack pointer
 // back, so the C and the standard calling conventions are called alike. False when the call

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/loader/emulator.h"
@@ -20,6 +21,7 @@ struct LibModule {
     PluginFileId file;
     int references;
     std::vector<PeExport> exports;
+    std::vector<uint8_t> fileBytes;  // as read, so a later look at the file can tell it apart
 };
 
 namespace {
@@ -91,7 +93,7 @@ LibModule* MapModule(const std::vector<uint8_t>& file, const PluginFileId& id)
     uint32_t mapped = (layout.imageSize + kPePageSize - 1) / kPePageSize * kPePageSize;
     uint32_t base = MapLowMemory(layout.imageBase, mapped);
     if (base == 0) return nullptr;
-    auto* m = new LibModule{base, layout.imageSize, mapped, layout.entryRva, id, 1, {}};
+    auto* m = new LibModule{base, layout.imageSize, mapped, layout.entryRva, id, 1, {}, {}};
     uint8_t* image = LowMemoryPointer(base);
     CopySections(file, layout, image);
     if (!RelocateImage(layout, base, image) ||
@@ -119,6 +121,7 @@ LibModule* LibLoad(const char* fileName)
     }
     LibModule* m = MapModule(file, id);
     if (m == nullptr) return nullptr;
+    m->fileBytes = std::move(file);
     if (!AttachModule(m)) {
         UnmapModule(m, true);
         return nullptr;
@@ -134,6 +137,11 @@ void LibRelease(LibModule* module)
     if (module->entryRva != 0) CallEntry(module, kReasonDetach, &ignored);
     loadedModules.erase(std::find(loadedModules.begin(), loadedModules.end(), module));
     UnmapModule(module, true);
+}
+
+bool LibSeal(const LibModule* module)
+{
+    return module != nullptr && EmuProtectMemory(module->base, module->mappedSize);
 }
 
 uint32_t LibGetExport(const LibModule* module, const char* name)
@@ -179,6 +187,13 @@ uint32_t LibImageSize(const LibModule* module)
 void LibSetCallBudget(uint64_t instructions)
 {
     EmuSetBudget(instructions);
+}
+
+const uint8_t* LibFileBytes(const LibModule* module, size_t* size)
+{
+    if (module == nullptr) return nullptr;
+    if (size != nullptr) *size = module->fileBytes.size();
+    return module->fileBytes.data();
 }
 
 bool LibFindSection(const LibModule* module, uint32_t address, int* sectionIndex,

@@ -21,6 +21,12 @@ LibModule* LibLoad(const char* fileName);
 // image; pointers into it are invalid afterwards. Null is ignored.
 void LibRelease(LibModule* module);
 
+// Makes `module`'s image read-only to all plug-in code, its own included, until it is unmapped:
+// a later write into it by any entry point or call faults and fails that call as any fault does.
+// The program's own writes still reach it. Call once what the program reads in the image was
+// checked, before any other plug-in code runs. False for null or when the emulator refuses.
+bool LibSeal(const LibModule* module);
+
 // The address of the export `name` (looked up by name, case counts), or 0 when there is none.
 uint32_t LibGetExport(const LibModule* module, const char* name);
 
@@ -55,6 +61,11 @@ uint32_t LibImageSize(const LibModule* module);
 // tests and the fuzzer use small ones.
 void LibSetCallBudget(uint64_t instructions);
 constexpr uint64_t kLibDefaultCallBudget = 20'000'000;
+
+// The bytes of `module`'s file exactly as they were read when it was first loaded (the image was
+// made from them), and their number in `*size`; valid while the module stays loaded. Null for null.
+// What tells the loaded file from one put in its place since.
+const uint8_t* LibFileBytes(const LibModule* module, size_t* size);
 
 // Finds, through the section table of `module`'s image in memory, the first section whose memory
 // range (virtual address up to virtual size, end excluded) holds `address`. Gives its 0-based index

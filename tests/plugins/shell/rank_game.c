@@ -6,18 +6,11 @@
 
 #include "plugin/game_record.h"
 #include "tests/plugins/plain_record.h"
+#include "tests/plugins/score_header.h"
 
 #define LEVELS 30
 #define COMMAND_LOOP 0x504F4F4Cu  /* "LOOP": never returns */
 #define COMMAND_FAULT 0x544C4146u /* "FALT": writes to address 0 */
-
-typedef struct {
-    u32 magic;
-    struct {
-        u16 moves, steps;
-        u32 offset, length;
-    } levelScores[48];
-} ScoreHeader;
 
 #define NAME(n) [n - 1] = {data.names[n - 1], 2, 1, {0, 0}, data.map, data.pieces}
 
