@@ -26,7 +26,9 @@ void ApplyKeystoneRule(int cell, ResolveCall* call)
 }
 
 // A single blockade cell that stands where the level has a joined blockade was split off it by
-// toggling: only the first such cell of an id keeps the id.
+// toggling: only the first such cell of an id keeps the id. A blockade the level gave no id
+// (0x20) is never split: all its cells stay alike, cells of no piece, rather than the first
+// staying fixed while the others become pieces.
 static uint8_t GiveBlockadeItsId(int cell, int* seenOfId)
 {
     uint8_t id = GetLevelPieceId(cell);

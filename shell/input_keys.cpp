@@ -5,6 +5,7 @@
 #include "engine/upcalls.h"
 #include "games/best_solution.h"
 #include "games/clipboard_moves.h"
+#include "games/game_load.h"
 #include "games/settings.h"
 #include "platform/window/keys.h"
 #include "platform/window/window.h"
@@ -99,12 +100,21 @@ void PasteMovesUnlessSolved()
     if (!levelSolved) PasteMovesFromClipboard();
 }
 
+// A game of one level has no other boards to delete: its single board gets the plain prompt.
+void AskDeleteSavedBoardsOfGame()
+{
+    if (gameData && gameData->levelCount > 1)
+        AskDeleteAllSavedBoards();
+    else
+        AskDeleteSavedBoard();
+}
+
 // With Shift.
 constexpr KeyBinding shiftKeyActions[] = {
     {KeyC, AskClearBestSolution},
     {KeyD, AskDeleteSavedBoard},
     {KeyE, ToggleExpertMode},
-    {KeyF, AskDeleteAllSavedBoards},
+    {KeyF, AskDeleteSavedBoardsOfGame},
     {KeyJ, ToggleBlackBackground},
     {KeyM, CycleMagicDisplayMode},
     {KeyN, ToggleNumberDisplay},

@@ -6,6 +6,7 @@
 #include "games/game_load.h"
 #include "render/buttons.h"
 #include "render/view_areas.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
 #include "texts/texts.h"
 
@@ -112,5 +113,6 @@ void ComputeWindowLayout(int width, int height)
 void LayoutWindow(int width, int height)
 {
     ComputeWindowLayout(width, height);
+    FollowAutoReplayHold();
     RedrawCurrentScreen();
 }

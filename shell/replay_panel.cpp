@@ -27,6 +27,18 @@ namespace {
 constexpr int kFourDigitMoves = 1000;
 constexpr int kCounterShift = 8;  // design units the three-digit buttons move with four digits
 
+// While the automatic replay holds the pointer on AUTO; a new layout moves the hold with it.
+bool autoReplayHeld = false;
+
+void ConfineToAutoButton()
+{
+    const ButtonRecord& b = buttons[BtnReplayAuto];
+    WinRect hold{b.x, b.y, b.x + b.width, b.y + b.height};
+    WinClientToScreen(&hold.left, &hold.top);
+    WinClientToScreen(&hold.right, &hold.bottom);
+    WinConfinePointer(&hold);
+}
+
 bool IsFourDigitMode()
 {
     return buttons[BtnCounterPlus1000].state != Hidden;
@@ -157,25 +169,27 @@ void DrawReplayCounter()
 
 void BeginAutoReplayHold()
 {
-    ButtonRecord& autoButton = buttons[BtnReplayAuto];
-    autoButton.text = edition->status.autoReplayStop;
+    buttons[BtnReplayAuto].text = edition->status.autoReplayStop;
     pressedButton = nullptr;
     SetButtonState(BtnReplayAuto, Enabled);
-    WinRect hold{autoButton.x, autoButton.y, autoButton.x + autoButton.width,
-                 autoButton.y + autoButton.height};
-    WinClientToScreen(&hold.left, &hold.top);
-    WinClientToScreen(&hold.right, &hold.bottom);
-    WinConfinePointer(&hold);
+    autoReplayHeld = true;
+    ConfineToAutoButton();
     dragging = 1;
     WinSetCapture();
 }
 
 void EndAutoReplayHold()
 {
+    autoReplayHeld = false;
     EndDrag();
     WinReleaseCapture();
     buttons[BtnReplayAuto].text = edition->buttonCaptions[BtnReplayAuto];
     SetButtonState(BtnReplayAuto, Enabled);
+}
+
+void FollowAutoReplayHold()
+{
+    if (autoReplayHeld) ConfineToAutoButton();
 }
 
 void AddReplayCounter1000() { AddToCounter(1000); }

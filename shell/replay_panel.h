@@ -34,6 +34,10 @@ void DrawReplayCounter();
 void BeginAutoReplayHold();
 void EndAutoReplayHold();
 
+// After a new layout: while the automatic replay holds the pointer, the confinement moves to
+// where AUTO is now.
+void FollowAutoReplayHold();
+
 // The counter buttons: add or subtract, then DrawReplayCounter.
 void AddReplayCounter1000();
 void AddReplayCounter100();

@@ -325,15 +325,17 @@ def teleporter_base():
         Shape().ellipse(162, 44, 169, 51),                                # its knob
         Shape().ellipse(106, 49, 113, 56).rect(106, 54, 113, 60).rect(103, 59, 116, 62),  # lamp
         Shape().thick_line(109, 2, 129, 61, 3).thick_line(149, 2, 129, 61, 3),            # antenna
-        Shape().ellipse(108, 0, 113, 5),
-        Shape().ellipse(148, 0, 153, 5),
+        # The balls keep row 0 free, so the background inside the V and right of it is not cut off.
+        Shape().ellipse(108, 1, 113, 5),
+        Shape().ellipse(148, 1, 153, 5),
     ]
     for shape in shapes:
         shape.draw(c, 1, 2)
     for left, top, w, h in ((95, 67, 21, 11), (125, 68, 38, 9), (105, 82, 16, 16), (144, 83, 13, 13)):
         outline_dashed(c, left, top, left + w, top + h, 2)
-    # The cable: two dashed lines from row 27 down the left edge and along the bottom.
-    c.rect(1, 27, 5, 99, 1)
+    # The cable: two dashed lines from row 27 down the left edge and along the bottom. Its band
+    # reaches column 0, so the gaps of the outer line are not background left cut off.
+    c.rect(0, 27, 5, 99, 1)
     c.rect(5, 95, 88, 99, 1)
     for y in range(27, 100):
         if (y - 27) % 4 < 2:

@@ -33,3 +33,16 @@ TEST(Keystone, JoinedBlockadeToggledTwiceUnlocksIntoOneCellPieces)
     // blockade grown on the level's own switch square has no id to get back.
     EXPECT_EQ(BoardRows(), (Rows{"20& 40 40.31 60", "40.34 40.33 60 20!", "20 20 60 60"}));
 }
+
+// A joined blockade without an id is a malformed level. Its cells all unlock alike, into
+// standard cells of no piece: counting id 0x20 like a real id would make the second and later
+// cells movable pieces of their own while the first stays fixed.
+TEST(Keystone, JoinedBlockadeWithoutIdUnlocksIntoCellsOfNoPiece)
+{
+    LoadLevel({"40.31& 26 20 60", "E2 E3 E1 20!", "50.32 20 A0 60"});
+    ASSERT_TRUE(StepPiece(0x31, DirRight));
+    ASSERT_TRUE(StepAgain(DirRight));
+    ASSERT_EQ(BoardRows(), (Rows{"20& E0 40.31 60", "E0 E0 E0 20!", "50.32 20 A0 60"}));
+    ASSERT_TRUE(StepPiece(0x32, DirRight));
+    EXPECT_EQ(BoardRows(), (Rows{"20& 40 40.31 60", "40 40 40 20!", "20 20 60 60"}));
+}

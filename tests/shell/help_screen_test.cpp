@@ -7,6 +7,7 @@
 
 #include "engine/level_state.h"
 #include "engine/step.h"
+#include "games/game_list.h"
 #include "games/game_load.h"
 #include "games/saved_board.h"
 #include "games/score_header.h"
@@ -23,6 +24,7 @@
 #include "shell/help_screen.h"
 #include "shell/input_keys.h"
 #include "shell/layout.h"
+#include "shell/menu_commands.h"
 #include "shell/screens.h"
 #include "back_buffer_pixels.h"
 #include "input_fixture.h"
@@ -188,6 +190,20 @@ TEST_F(HelpScreenTest, NavigationActsOnlyOnAHelpPage)
     DrawHelpPage();
     EXPECT_TRUE(BackBufferRows(0, boardArea.bottom) == board);
     screen = ScreenMain;
+}
+
+// The title screen's fill erases them; enabled, they would still take presses and come back
+// with the next redraw of the board area.
+TEST_F(HelpScreenTest, AGameChosenWhileHelpShowsLeavesHelpsButtonsHidden)
+{
+    LendTwoPages();
+    OpenHelpScreen();
+    ShowNextHelpPage();
+    ASSERT_EQ(buttons[BtnHelpNext].state, Enabled);
+    HandleMenuCommand(int(currentGame - gameList) + 1);
+    ASSERT_EQ(screen, ScreenTitle);
+    for (int i : {BtnHelpPrev, BtnHelpQuit, BtnHelpNext}) EXPECT_EQ(buttons[i].state, Hidden) << i;
+    EnterLevel(0);
 }
 
 TEST_F(HelpScreenTest, ClosingHelpKeepsTheBoardAndSetsThePanelForThePosition)

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -26,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string folder;
+std::string startFolder;  // where the test program started, entered again before the folder goes
 std::vector<std::string> messages;
 
 int KeepBox(const char* text, const char*, MsgBoxKind)
@@ -34,11 +34,22 @@ int KeepBox(const char* text, const char*, MsgBoxKind)
     return MsgBoxOk;
 }
 
-void RemoveFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
+// The play folder goes when the tests are done, before the exit tears down what the program
+// started (window system, sound): a crash or hang there must not leave it behind.
+class PlayFolderRemoval : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (folder.empty()) return;
+        std::error_code error;
+        fs::current_path(startFolder, error);
+        fs::remove_all(folder, error);
+        if (error) ADD_FAILURE() << "the play folder " << folder << " stays: " << error.message();
+    }
+};
+
+const ::testing::Environment* const playFolderRemoval =
+    ::testing::AddGlobalTestEnvironment(new PlayFolderRemoval);
 
 }  // namespace
 
@@ -48,7 +59,7 @@ void StartProgramInFolder(const std::vector<std::string>& plugins, const std::st
     std::string pattern = (fs::temp_directory_path() / "zovaz-input-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
-    std::atexit(RemoveFolder);
+    startFolder = fs::current_path().string();
     fs::current_path(folder);
     for (const std::string& name : plugins)
         fs::copy_file(fs::path(ZOVAZ_TEST_PLUGIN_DIR) / name, name);

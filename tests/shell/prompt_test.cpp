@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/game_load.h"
 #include "games/player.h"
 #include "games/quit.h"
 #include "games/settings.h"
@@ -184,6 +185,29 @@ TEST_F(PromptTest, DeleteAllNamesThePlayerAsShownAndCountsTheFiles)
     }
     ShiftKey(KeyF);
     EXPECT_EQ(States(), kGone) << "nothing to delete, nothing asked";
+}
+
+TEST_F(PromptTest, ShiftFInAGameOfOneLevelAsksForItsSingleSavedBoard)
+{
+    struct Case {
+        int32_t levels;
+        const char* caption;
+        void (*yes)();
+    } cases[] = {
+        {1, "Delete SAVED BOARD\n\nfor level 1 from disk?", DeleteSavedBoard},
+        {2, "Delete ALL SAVED BOARDS for\n\nTester from disk?", DeleteAllSavedBoards},
+    };
+    const int32_t levels = gameData->levelCount;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        gameData->levelCount = c.levels;
+        WriteSavedBoard("Tester", 1);
+        ShiftKey(KeyF);
+        EXPECT_EQ(Caption(), c.caption);
+        EXPECT_EQ(promptYes, c.yes);
+        buttons[BtnNo].onClick();
+    }
+    gameData->levelCount = levels;
 }
 
 TEST_F(PromptTest, RebuildsShowThePromptAgainOnlyWhileItsFilesExist)

@@ -19,6 +19,7 @@
 #include "shell/button_actions.h"
 #include "shell/drag.h"
 #include "shell/input_press.h"
+#include "shell/layout.h"
 #include "shell/replay_panel.h"
 #include "shell/screens.h"
 #include "shell/wait_pump.h"
@@ -167,6 +168,50 @@ TEST_F(ReplayHoldTest, TheAutomaticReplayHoldsThePointerOnStopAndGivesItBackOnce
         EXPECT_FALSE(IsOnAutoButton(px, py)) << "the pointer is free again";
         QuitReplay();
     }
+}
+
+// The waits after the window grew, and in how many of them the pointer stayed on AUTO where the
+// new layout put it.
+struct ResizeWatch {
+    int waits = 0;
+    int pointerOnAuto = 0;
+} resizeWatch;
+
+void WatchAfterResize(uint32_t)
+{
+    if (!IsEngineWaiting() || windowArea.right != 1280) return;
+    ++resizeWatch.waits;
+    WinSetPointerPos(0, 0);
+    int x = -1, y = -1;
+    WinGetPointerPos(&x, &y);
+    resizeWatch.pointerOnAuto += IsOnAutoButton(x, y);
+}
+
+TEST_F(ReplayHoldTest, AResizeDuringTheAutomaticReplayTakesTheHoldAlongWithAuto)
+{
+    SolveTheSlideLevel();
+    if (HasFatalFailure()) return;
+    EnterReplay();
+    fakeclock::Start(kPressTick);
+    resizeWatch = {};
+    fakeclock::OnRead(WatchAfterResize);
+    int x, y;
+    ButtonCentre(BtnReplayAuto, &x, &y);
+    WinMessage size{};
+    size.kind = WinMsgSize;
+    size.width = 1280;
+    size.height = 960;
+    fakeclock::PostAt(kPressTick + 20, size);  // in the wait after the first step
+    fakeclock::PostAt(kPressTick + 5, fakeclock::Pointer(WinMsgLeftUp, x, y));
+    HoldButton(BtnReplayAuto, 3000);
+    fakeclock::OnRead(nullptr);
+
+    EXPECT_EQ(stepCount, 3);
+    EXPECT_GT(resizeWatch.waits, 0);
+    EXPECT_EQ(resizeWatch.pointerOnAuto, resizeWatch.waits);
+    QuitReplay();
+    ASSERT_TRUE(ResizeBackBuffer(640, 480));
+    LayoutWindow(640, 480);
 }
 
 // Each action comes within a few ticks of its deadline: the wait polls its last milliseconds.

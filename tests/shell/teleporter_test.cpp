@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "shell/screens.h"
 #include "shell/startup.h"
 #include "shell/teleporter.h"
+#include "shell/teleporter_pictures.h"
 #include "input_fixture.h"
 #include "teleporter_scores.h"
 #include "tests/render/drawing_fixture.h"
@@ -50,6 +52,7 @@ constexpr int kLevel7 = 6;
 constexpr int kJumpMaster = 6 + 7 * 15;  // beside the launch pad
 constexpr int kLaunchPad = 7 + 7 * 15;
 constexpr const char* kTeleporterGame = "teleporter_game.dll";
+constexpr int kBasePicture = 4;  // slot of resource 108
 constexpr const char* kScoreFile = "RZTester.tlm";
 
 // The folder the test started in, where the golden pictures are found from.
@@ -369,6 +372,26 @@ TEST_F(TeleporterTest, TheClueScreenShowsTheCluesOfTheFoundPartsAndOneMore)
     EXPECT_TRUE(MatchesGoldenPicture(screenPicture.get(), "teleporter_clues"));
     PressButton(BtnTeleporter);
     EXPECT_EQ(screen, ScreenMain);
+}
+
+// A black pixel the fill cannot reach shows as a black patch on the board area's grey.
+TEST_F(TeleporterTest, TheFillFromTheBasePicturesPoint50_50ReachesAllOfItsBlackBackground)
+{
+    const CvSurface* base = teleporterBitmaps[kBasePicture];
+    ASSERT_NE(base, nullptr);
+    const int width = CvWidth(base), height = CvHeight(base);
+    std::unique_ptr<CvSurface, void (*)(CvSurface*)> picture(CvCreateSurface(width, height),
+                                                             CvDestroySurface);
+    CvBlit(picture.get(), 0, 0, width, height, base, 0, 0, CvRopSrcCopy);
+    const uint32_t black = GetPaletteColor(PalBlack);
+    CvSelectBrush(picture.get(), CvSolidBrush(GetPaletteColor(PalLightRed)));
+    ASSERT_TRUE(CvFloodFill(picture.get(), 50, 50, black, CvFloodSurface));
+    std::vector<std::string> unreached;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (CvGetPixel(picture.get(), x, y) == black)
+                unreached.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    EXPECT_TRUE(unreached.empty()) << unreached.size() << " pixels, first " << unreached.front();
 }
 
 TEST_F(TeleporterTest, ThePictureBesideLevel48ShowsThePartsFound)
