@@ -4,23 +4,7 @@
 #include "games/game_list.h"
 #include "games/game_load.h"
 #include "games/records.h"
-#include "games/settings.h"
-#include "games/stats_file.h"
 #include "shell/about_dialog.h"
-
-namespace {
-
-// The per-game settings and the statistics file of the game being left are saved first, so a
-// switch loses nothing even when the new plug-in is refused.
-void SwitchGame(int index)
-{
-    SavePlayerSetting();
-    SaveScoreboardSetting();
-    WriteStatsFile();
-    LoadGame(&gameList[index]);
-}
-
-}  // namespace
 
 void HandleMenuCommand(int id)
 {
@@ -29,7 +13,7 @@ void HandleMenuCommand(int id)
     // until it has finished.
     if (IsEngineWaiting()) return;
     if (id >= 1 && id <= gameCount)
-        SwitchGame(id - 1);
+        SwitchGame(&gameList[id - 1]);
     else if (id == CommandEditRecords)
         ShowEditRecordsDialog();
     else if (id == CommandAbout)
