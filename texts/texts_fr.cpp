@@ -416,7 +416,7 @@ const Edition editionFrench = {
             "on appuie sur ce bouton apr\xE8s 3 heures environ...",
         },
         .replayHelp = {
-            "Ce menu appara\xEEt quand vous appuyez sur l'un des deux\nboutons REVOIR.",
+            "Ce menu appara\xEEt quand vous lancez une\nrelecture.",
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
