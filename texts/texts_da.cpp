@@ -28,9 +28,9 @@ const Edition editionDanish = {
                  "BEM\xC6RK: du kan kun fjerne BARRIEREN, n\xE5r den er\n"
                  "helt lysebl\xE5.",
         /*  5 */ "MAGNETER h\xE6nger fast\n"
-                 "i hinanden, n\xE5r de\n"
-                 "r\xF8rer hinanden, og\n"
-                 "flytter sig som \xE9n tolm.",
+                 "sammen, n\xE5r de r\xF8rer\n"
+                 "hinanden, og flytter\n"
+                 "sig s\xE5 som \xE9n tolm.",
         /*  6 */ "MAGISKE ZOVAZ er\n"
                  "altid en gruppe p\xE5\n"
                  "fire tolme, som\n"
@@ -76,17 +76,17 @@ const Edition editionDanish = {
                  "felter under hele\n"
                  "tolmen.",
         /* 11 */ "Zovaz med gule\n"
-                 "linjer er SKINNER.\n"
-                 "LODRETTE SKINNER kan\n"
+                 "linjer er GLIDERE.\n"
+                 "LODRETTE GLIDERE kan\n"
                  "kun flyttes op og\n"
                  "ned, mens\n"
-                 "VANDRETTE SKINNER\n"
+                 "VANDRETTE GLIDERE\n"
                  "kan flyttes til\n"
                  "venstre og h\xF8jre.",
-        /* 12 */ "ANTIMAGNETER opf\xF8rer\n"
-                 "sig som MAGNETER.\n"
-                 "MAGNETER og ANTIMAGNETER\n"
-                 "m\xE5 ikke r\xF8re hinanden.",
+        /* 12 */ "ANTIMAGNETER er som\n"
+                 "MAGNETER. MAGNETER og\n"
+                 "ANTIMAGNETER kan ikke\n"
+                 "r\xF8re hinanden.",
         /* 13 */ "Du kan ikke s\xE6tte\n"
                  "en tolm p\xE5 et\n"
                  "VANDFELT, men\n"
@@ -110,33 +110,33 @@ const Edition editionDanish = {
                  "kan flyttes hen over\n"
                  "VANDFELTER.",
         /* 15 */ "SP\xC6RREKONTAKTER g\xF8r alle SP\xC6RRE-ZOVAZ til\n"
-                 "SP\xC6RREKONTAKTER og omvendt, n\xE5r en blok\n"
-                 "fjernes fra s\xE5" "dan et felt. SP\xC6RREKONTAKTER \xE6ndrer\n"
-                 "sig ikke, n\xE5r SLUTSTENEN flyttes til ANKH, og forbliver\n"
+                 "SP\xC6RREKONTAKTER og omvendt, n\xE5r en blok fjernes\n"
+                 "fra s\xE5" "dan et felt. SP\xC6RREKONTAKTER \xE6ndrer sig ikke,\n"
+                 "n\xE5r SLUTSTENEN flyttes til ANKH, og de forbliver\n"
                  "aktive.",
         /* 16 */ "Nogle gange skal du\n"
                  "s\xE6tte MAGNETER\n"
                  "sammen for at danne\n"
                  "MESTERTOLMEN.",
-        /* 17 */ "HULD\xC6KSEL-ZOVAZ\n"
-                 "bruges til at lukke\n"
-                 "huller. S\xE5 kan du\n"
-                 "flytte enhver tolm\n"
-                 "hen over SORTE FELTER.",
+        /* 17 */ "HULD\xC6KSEL-ZOVAZ kan\n"
+                 "lukke huller. S\xE5 kan\n"
+                 "du flytte enhver\n"
+                 "tolm hen over de\n"
+                 "SORTE FELTER.",
         /* 18 */ "HVIDE FELTER er is.\n"
                  "Hvis der er is\n"
                  "eller et hul under\n"
                  "hele tolmen, glider\n"
                  "den videre i\n"
                  "samme retning,\n"
-                 "indtil den bliver\n"
-                 "stoppet af rammen,\n"
-                 "en tolm, en barriere,\n"
+                 "indtil den stoppes\n"
+                 "af rammen, en tolm\n"
+                 "eller en barriere,\n"
                  "eller indtil den\n"
                  "forlader isen.",
         /* 19 */ "Zovaz med gule\n"
-                 "linjer er SKINNER.\n"
-                 "LODRETTE SKINNER kan\n"
+                 "linjer er GLIDERE.\n"
+                 "LODRETTE GLIDERE kan\n"
                  "kun flyttes op og\n"
                  "ned.",
         /* 20 */ "M\xE5let med spillet er\n"
@@ -145,9 +145,9 @@ const Edition editionDanish = {
                  "den plads, som\n"
                  "M\xC5LFELTERNE markerer.\n"
                  "MAGNETERNE h\xE6nger fast\n"
-                 "i hinanden, n\xE5r de\n"
-                 "r\xF8rer hinanden, og\n"
-                 "flytter sig som \xE9n tolm.",
+                 "sammen, n\xE5r de r\xF8rer\n"
+                 "hinanden, og flytter\n"
+                 "sig s\xE5 som \xE9n tolm.",
         /* 21 */ "ORANGE FELTER er lim.\n"
                  "Hvis du s\xE6tter en tolm\n"
                  "p\xE5 et limfelt, sidder\n"
@@ -177,14 +177,14 @@ const Edition editionDanish = {
         /* 40 */ "ZOVAZ SOMMERKONKURRENCE",
         /* 41 */ "ZOVAZ EFTER\xC5RSKONKURRENCE",
         /* 42 */ "ZOVAZ VINTERKONKURRENCE",
-        /* 43 */ "Pr\xE6mierne er venligst sk\xE6nket af Quill & Pebble Games.",
+        /* 43 */ "Pr\xE6mierne er gener\xF8st sk\xE6nket af Quill & Pebble Games.",
         /* 44 */ "SIDSTE FRIST: %s",
         /* 45 */ "Afholdt i november og december 2002",
         /* 46 */ "Bes\xF8g:",
         /* 47 */ "for mere om tidligere og kommende konkurrencer.",
         /* 48 */ "for detaljer om konkurrencen!",
         /* 49 */ "ZOVAZ KONKURRENCE %i",
-        /* 50 */ "Bes\xF8g www.zovaz.example for nye banepakker, den globale h\xE6" "derstavle\n"
+        /* 50 */ "Bes\xF8g www.zovaz.example for nye banepakker, den globale topliste\n"
                  "og de andre spil fra Varnholt & Brisk Puzzleworks.",
         /* 51 */ "Derudover er der pr\xE6miekonkurrencer, hvor du skal l\xF8se \xE9n bane.\n"
                  "Den aktuelle konkurrenceopgave findes p\xE5 hjemmesiden - ligesom alle\n"
@@ -253,7 +253,7 @@ const Edition editionDanish = {
         /* 78 */ "25000 point n\xE5" "et!\n"
                  "Mail din pointfil til\n"
                  "scores@zovaz.example\n"
-                 "og kom p\xE5 h\xE6" "derstavlen.",
+                 "og kom p\xE5 toplisten.",
         /* 79 */ "januar",
         /* 80 */ "februar",
         /* 81 */ "marts",
@@ -272,7 +272,7 @@ const Edition editionDanish = {
     .buttonCaptions = {
         "<<", "<", "BANE", ">", ">>",                                        // 0..4
         "START FORFRA", "GEM BR\xC6T", "HENT BR\xC6T", "FORTRYD TRIN",             // 5..8
-        "FORTRYD TR\xC6K", "VIS AKTUEL", "VIS BEDSTE", "RESULTATER",            // 9..12
+        "FORTRYD TR\xC6K", "VIS AKTUEL", "BEDSTE L\xD8SNING", "RESULTATER",            // 9..12
         "OPS\xC6TNING", "HJ\xC6LP", "INFO", "AFSLUT",                              // 13..16
         "", "JA", "NEJ",                                                     // 17..19 prompt
         "bagud", "afslut\n\nhj\xE6lp", "n\xE6ste",                               // 20..22 help
@@ -304,7 +304,7 @@ const Edition editionDanish = {
         .sourceClipboard = "udklipsholder",
         .teleporterInactive = "Teleporteren er ikke aktiv!",
         .savedBoardLoadError = "Fejl ved hentning af gemt br\xE6t",
-        .savedBoardSaveError = "Fejl ved gemning af br\xE6ttet",
+        .savedBoardSaveError = "Fejl ved lagring af br\xE6ttet",
         .noGames = "Ingen spil-DLL'er fundet!",
         .gameLoadFailed = "Spil-DLL'en kunne ikke indl\xE6ses",
         .invalidPlayerName = "Ugyldigt spillernavn.",
@@ -323,8 +323,8 @@ const Edition editionDanish = {
         .nextNumber = "Brug bare det n\xE6ste nummer!",
         .setupTitle = "Ops\xE6tning",
         .setupLabels = {"Vis skjulte felter", "Tr\xE6k pr. tolm", "Vis trin",
-                        "Lydeffekter", "Sort baggrund", "Tegn knapper", "Aktuel spiller",
-                        "Mesterens farve", "Bekr\xE6" "ft afslutning", "Afspilningspause (ms)",
+                        "Lydeffekter", "Sort baggrund", "Vis taster", "Aktuel spiller",
+                        "Mestertolmens farve", "Bekr\xE6" "ft afslutning", "Afspilningspause (ms)",
                         "Hurtigspolingstempo", "Musens hastighed", "Normale tolmes farve"},
         .masterColorNames = {"R\xF8" "d", "Gr\xE5", "Bl\xE5", "Lyser\xF8" "d"},
         .normalColorNames = {"Brun", "Beige", "M\xF8rkegul"},
@@ -349,12 +349,12 @@ const Edition editionDanish = {
         .boxFormat = "SPILLER %i",
         .listFormat = "Spiller %i",
         .summaryName = "%s: ",
-        .summaryLevels = "%i baner l\xF8st / Samlet score: %i",
+        .summaryLevels = "L\xF8ste baner: %i / Samlet score: %i",
         .summaryOneLevel = "l\xF8st med %i tr\xE6k og %i trin",
         .summaryUnsolved = "ul\xF8st",
     },
     .prompts = {
-        .reallyQuit = "Vil du slutte?",
+        .reallyQuit = "Afslut nu?",
         .deleteSavedBoard = "Slet GEMT BR\xC6T",
         .deleteBestSolution = "Slet BEDSTE L\xD8SNING",
         .forLevelFromDisk = "for bane %i fra disken?",
@@ -368,7 +368,7 @@ const Edition editionDanish = {
         .best = "Bedste: %i tr\xE6k",
         .notSolved = "ikke l\xF8st",
         .level = "BANE: %i",
-        .replayTitle = "AFSPILNING",
+        .replayTitle = "AFSPIL",
         .autoReplayStop = "STOP",
         .pressLeftButton = "Tryk p\xE5 venstre museknap",
     },
@@ -406,7 +406,7 @@ const Edition editionDanish = {
         .mainMenu2 = {
             "Afspilningsknappen viser alle tr\xE6k i\nden aktuelle opgave.",
             "Denne knap henter og viser din bedste\nl\xF8sning for den aktuelle bane.",
-            "Resultattavlen viser, hvor mange tr\xE6k du\nbrugte p\xE5 hver bane, og din samlede score.",
+            "Under RESULTATER ser du, hvor mange tr\xE6k du\nbrugte p\xE5 hver bane, og din samlede score.",
             "Brug ops\xE6tningen til at \xE6ndre musens\n"
             "f\xF8lsomhed, afspilningstempoet eller\nskifte til en anden spiller.",
             "Viser hj\xE6lpesiderne.",
@@ -416,11 +416,11 @@ const Edition editionDanish = {
             "Normalt trykker du p\xE5 denne knap\nefter 3 timer eller deromkring ..",
         },
         .replayHelp = {
-            "Denne menu vises, n\xE5r du trykker p\xE5 en af de to\nafspilningsknapper.",
+            "Denne menu vises, n\xE5r du trykker p\xE5 en\nafspilningsknap.",
             "\xE9t trin frem",
             "\xE9t tr\xE6k frem",
             "hurtigt frem",
-            "automatisk afspilning\ntryk igen for stop",
+            "automatisk afspilning\ntryk igen: stop",
             "g\xE5 til vist tr\xE6k",
             "N\xE5r du trykker p\xE5 SLUT, forts\xE6tter spillet fra\nden stilling.",
             "\xE9t trin tilbage",
@@ -442,14 +442,14 @@ const Edition editionDanish = {
             "Sl\xE5r en markering til eller fra, som vises, n\xE5r\n"
             "en tolm st\xE5r p\xE5 noget andet, for eksempel en\n"
             "f\xE6lde, et hul eller et m\xE5lfelt.",
-            "Sl\xE5r til eller fra, om trinene vises under tr\xE6kkene,\n"
-            "mens du spiller, og i resultatoversigten.",
+            "V\xE6lger, om trinene vises under tr\xE6kkene,\n"
+            "mens du spiller, og under RESULTATER.",
             "Sl\xE5r lydeffekterne til eller fra.",
-            "Sl\xE5r til eller fra, om antallet af tr\xE6k\nfor hver tolm vises.",
+            "V\xE6lger, om antallet af tr\xE6k\nfor hver tolm vises.",
             "Skifter mellem m\xF8rkegr\xE5 og sort baggrund.",
         },
         .keyControlsNote = "Alle tastekommandoer virker kun p\xE5 hovedsk\xE6rmen. De\n"
-                           "virker ikke p\xE5 resultattavlen, hj\xE6lp, info og ops\xE6tning.\n"
+                           "virker ikke under RESULTATER, HJ\xC6LP, INFO og OPS\xC6TNING.\n"
                            "Brug mellemrumstasten til at skjule/vise tasterne p\xE5\n"
                            "hovedsk\xE6rmen.",
     },

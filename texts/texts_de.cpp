@@ -17,10 +17,10 @@ const Edition editionGerman = {
                  "ZIELFELDER zu bringen.",
         /*  3 */ "Um einen Tolm zu\n"
                  "bewegen, klicke ihn an,\n"
-                 "halte die Taste und\n"
+                 "halte gedr\xFC" "ckt und\n"
                  "ziehe ihn an die neue\n"
-                 "Position. Du kannst\n"
-                 "ihn beliebig weit ziehen,\n"
+                 "Position. Du kannst ihn\n"
+                 "beliebig weit ziehen,\n"
                  "es z\xE4hlt als ein Zug.",
         /*  4 */ "Wenn der MEISTERTOLM die blaue BARRIERE ber\xFChrt,\n"
                  "wird sie hellblau. Dann kannst du die BARRIERE\n"
@@ -54,44 +54,44 @@ const Edition editionGerman = {
                  "die SPERR-ZOVAZ\n"
                  "verwandeln sich.",
         /*  8 */ "GR\xDCNE FELDER sind\n"
-                 "Fallen. Du darfst einen\n"
-                 "Tolm auf eine Falle\n"
-                 "ziehen, doch wenn er\n"
-                 "weggeht, erscheint ein\n"
-                 "Rahmentolm, der den\n"
-                 "Weg versperrt.",
-        /*  9 */ "Hellblaue Tolms sind\n"
-                 "ELIMINATOREN.\n"
+                 "Fallen. Du darfst\n"
+                 "Tolms auf Fallen\n"
+                 "ziehen, doch verl\xE4sst\n"
+                 "ein Tolm sie, taucht\n"
+                 "ein Rahmentolm auf,\n"
+                 "der den Weg sperrt.",
+        /*  9 */ "Hellblaue Tolms\n"
+                 "sind ELIMINATOREN.\n"
                  "Wenn sich zwei oder\n"
                  "mehr dieser Tolms\n"
                  "ber\xFChren, l\xF6sen sie\n"
                  "sich auf!",
-        /* 10 */ "SCHWARZE FELDER sind\n"
-                 "L\xF6" "cher. Ziehst du\n"
-                 "einen Tolm auf diese\n"
-                 "Felder, dann\n"
-                 "verschwindet er.\n"
+        /* 10 */ "SCHWARZE FELDER\n"
+                 "sind L\xF6" "cher. Ein\n"
+                 "Tolm auf ihnen\n"
+                 "verschwindet.\n"
                  "Das passiert nur,\n"
-                 "wenn unter dem ganzen\n"
-                 "Tolm schwarze Felder\n"
+                 "wenn unter dem\n"
+                 "ganzen Tolm\n"
+                 "schwarze Felder\n"
                  "liegen.",
         /* 11 */ "Zovaz mit gelben\n"
-                 "Linien sind SCHIENEN.\n"
-                 "SENKRECHTE SCHIENEN\n"
-                 "bewegen sich nur nach\n"
-                 "oben und unten,\n"
-                 "WAAGRECHTE SCHIENEN\n"
+                 "Linien hei\xDF" "en\n"
+                 "SCHIEBER. SENKRECHTE\n"
+                 "SCHIEBER gleiten nur\n"
+                 "nach oben und unten,\n"
+                 "WAAGRECHTE SCHIEBER\n"
                  "nur nach links\n"
                  "und rechts.",
         /* 12 */ "ANTIMAGNETE sind wie\n"
-                 "MAGNETE, aber MAGNETE\n"
-                 "und ANTIMAGNETE d\xFCrfen\n"
+                 "MAGNETE. MAGNETE und\n"
+                 "ANTIMAGNETE k\xF6nnen\n"
                  "sich nicht ber\xFChren.",
         /* 13 */ "Auf ein WASSERFELD\n"
-                 "kannst du keinen Tolm\n"
-                 "ziehen, doch mit\n"
-                 "einem ELIMINATOR\n"
-                 "entfernst du es.",
+                 "darf kein Tolm,\n"
+                 "doch mit einem\n"
+                 "ELIMINATOR kannst\n"
+                 "du es entfernen.",
         /* 14 */ "SCHWEBEBL\xD6" "CKE gleiten\n"
                  "reibungslos \xFC" "ber\n"
                  "dem Boden.\n"
@@ -114,10 +114,10 @@ const Edition editionGerman = {
                  "ein solches Feld verl\xE4sst. SPERRSCHALTER \xE4ndern\n"
                  "sich nicht, wenn der SCHLUSSSTEIN zum ANKH kommt, und\n"
                  "bleiben aktiv.",
-        /* 16 */ "Manchmal musst du\n"
-                 "MAGNETE zusammen-\n"
-                 "setzen, um den\n"
-                 "MEISTERTOLM zu bilden.",
+        /* 16 */ "Manchmal bilden erst\n"
+                 "mehrere MAGNETE\n"
+                 "zusammen den\n"
+                 "MEISTERTOLM.",
         /* 17 */ "LOCHDECKEL-ZOVAZ\n"
                  "verschlie\xDF" "en L\xF6" "cher.\n"
                  "Danach darf jeder\n"
@@ -135,10 +135,10 @@ const Edition editionGerman = {
                  "oder bis er das Eis\n"
                  "verl\xE4sst.",
         /* 19 */ "Zovaz mit gelben\n"
-                 "Linien sind SCHIENEN.\n"
-                 "SENKRECHTE SCHIENEN\n"
-                 "bewegen sich nur nach\n"
-                 "oben und unten.",
+                 "Linien hei\xDF" "en\n"
+                 "SCHIEBER. SENKRECHTE\n"
+                 "SCHIEBER gleiten nur\n"
+                 "nach oben und unten.",
         /* 20 */ "Ziel des Spiels ist\n"
                  "es, die\n"
                  "MAGNETE auf die\n"
@@ -154,7 +154,7 @@ const Edition editionGerman = {
                  "er f\xFCr immer kleben.",
         /* 22 */ "Spielidee und Level von Ilka Varnholt",
         /* 23 */ "Windows-Programm von Teodor Brisk",
-        /* 24 */ "ZOVAZ erweckt das klassische DOS-R\xE4tsel neu, das aus\n"
+        /* 24 */ "ZOVAZ belebt das klassische DOS-R\xE4tsel neu, das aus\n"
                  "'Murvel' entstand, einem Holzklotzspiel aus Polen.",
         /* 25 */ "Wenn dir ZOVAZ gef\xE4llt, such nach 'Murvel' aus Holz:\n"
                  "Es wird nach denselben Regeln gespielt.",
@@ -200,10 +200,10 @@ const Edition editionGerman = {
                  "Das Level-Paket '%s' f\xFChrt eine Statistik deines Spiels in der Datei %s.\n"
                  "Bitte schicke sie zusammen mit deiner Punktedatei ein.",
         /* 56 */ "ZOVAZ '%s' gilt als Wettbewerb auf Zeit.\n"
-                 "Du kannst deine Zahl der Z\xFCge\n"
+                 "Du kannst deine Zugzahl\n"
                  "mit Spielern aus anderen L\xE4ndern vergleichen.",
         /* 57 */ "ZOVAZ gilt als weltweiter Wettbewerb.\n"
-                 "Du kannst deine Gesamtpunkte und deine Zahl der Z\xFCge\n"
+                 "Du kannst deine Gesamtpunkte und deine Zugzahl\n"
                  "mit Spielern aus anderen L\xE4ndern vergleichen.",
         /* 58 */ "www.zovaz.example/competition",
         /* 59 */ "Schicke deine Ergebnisdatei %s%s.tlm an contest@zovaz.example.",
@@ -245,7 +245,7 @@ const Edition editionGerman = {
                  "und gewinne ZOVAZ CLASSIC!",
         /* 75 */ "Alle Level gel\xF6st - herzlichen Gl\xFC" "ckwunsch!\n"
                  "Weitere R\xE4tsel warten in ZOVAZ CLASSIC.",
-        /* 76 */ "Bitte packe .tlm-Dateien nicht und schicke nur eine\n"
+        /* 76 */ "Bitte zippe .tlm-Dateien nicht und schicke nur eine\n"
                  "pro E-Mail.  Nenne das Spiel - %s -\n"
                  "im Betreff und gib Namen und Land an.",
         /* 77 */ "Du hast alle Level gel\xF6st!\n"
@@ -272,7 +272,7 @@ const Edition editionGerman = {
     .buttonCaptions = {
         "<<", "<", "LEVEL", ">", ">>",                                       // 0..4
         "NEU ANFANGEN", "SPEICHERN", "LADEN", "SCHRITT ZUR\xDC" "CK",              // 5..8
-        "ZUG ZUR\xDC" "CK", "AKTUELL ZEIGEN", "BESTE ZEIGEN", "PUNKTETAFEL",      // 9..12
+        "ZUG ZUR\xDC" "CK", "AKTUELL ZEIGEN", "BESTE L\xD6SUNG", "BESTENLISTE",      // 9..12
         "EINSTELLUNGEN", "HILFE", "INFO", "ENDE",                            // 13..16
         "", "JA", "NEIN",                                                    // 17..19 prompt
         "zur\xFC" "ck", "Hilfe\n\nbeenden", "weiter",                              // 20..22 help
@@ -320,12 +320,12 @@ const Edition editionGerman = {
         .cancel = "Abbrechen",
         .newPlayerTitle = "Spielername eingeben",
         .newPlayerLabel = "Gib einen Namen f\xFCr den aktuellen Spieler ein:",
-        .nextNumber = "Einfach die n\xE4" "chste Nummer!",
+        .nextNumber = "N\xE4" "chste freie Nummer!",
         .setupTitle = "Einstellungen",
         .setupLabels = {"Verdeckte Felder zeigen", "Z\xFCge je Tolm anzeigen", "Schritte zeigen",
-                        "Soundeffekte", "Schwarzer Hintergrund", "Bedienelemente zeichnen",
-                        "Aktueller Spieler", "Farbe des Meisters", "Beenden best\xE4tigen",
-                        "Wiedergabepause (ms)", "Tempo beim Vorspulen", "Mausgeschwindigkeit",
+                        "Soundeffekte", "Schwarzer Hintergrund", "Tastenhilfe zeigen",
+                        "Aktueller Spieler", "Farbe des Meistertolms", "Beenden best\xE4tigen",
+                        "Replay-Pause (ms)", "Tempo beim Vorspulen", "Mausgeschwindigkeit",
                         "Farbe normaler Tolms"},
         .masterColorNames = {"Rot", "Grau", "Blau", "Rosa"},
         .normalColorNames = {"Braun", "Beige", "Dunkelgelb"},
@@ -351,7 +351,7 @@ const Edition editionGerman = {
         .listFormat = "Spieler %i",
         .summaryName = "%s: ",
         .summaryLevels = "%i Level gel\xF6st / Gesamtpunkte: %i",
-        .summaryOneLevel = "gel\xF6st mit %i Z\xFCgen und %i Schritten",
+        .summaryOneLevel = "gel\xF6st, Z\xFCge: %i, Schritte: %i",
         .summaryUnsolved = "ungel\xF6st",
     },
     .prompts = {
@@ -366,32 +366,32 @@ const Edition editionGerman = {
     .status = {
         .moves = "Z\xDCGE: %i",
         .steps = "SCHRITTE: %i",
-        .best = "Bestleistung: %i Z\xFCge",
+        .best = "Bestwert in Z\xFCgen: %i",
         .notSolved = "nicht gel\xF6st",
         .level = "LEVEL: %i",
-        .replayTitle = "WIEDERGABE",
+        .replayTitle = "REPLAY",
         .autoReplayStop = "STOPP",
         .pressLeftButton = "Linke Maustaste dr\xFC" "cken",
     },
     .scoreboard = {
         .ratingNames = {"ANF\xC4NGER", "GESCHICKT", "BEGABT", "FORTGESCHRITTEN", "ERFAHREN", "MEISTER",
                         "EXPERTE", "GENIE", "SUPERGENIE"},
-        .yourRating = "DEINE STUFE: %s",
+        .yourRating = "DEIN RANG: %s",
         .totalScore = "GESAMTPUNKTE: %i",
         .perfectScore = "PERFEKTE PUNKTZAHL: %i",
         .scoreDifference = "PUNKTEDIFFERENZ: %6i",
         .difference = "DIFFERENZ: %7.3f%%",
         .differenceUnknown = "DIFFERENZ:     ---",
         .totalScoreDiff = "GESAMTPUNKTE: %i (%i)",
-        .moveCount = "%i Z\xFCge",
-        .oneMove = "1 Zug",
+        .moveCount = "Z\xFCge: %i",
+        .oneMove = "Z\xFCge: 1",
         .notSolved = "nicht gel\xF6st",
     },
     .help = {
         .tutorialNote = "\nSieh dir das\nOnline-Tutorial an:\n\n\nmit animierter Hilfe\n"
                         "und Tipps!",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"HAUPTMEN\xDC I", "HAUPTMEN\xDC II", "WIEDERGABE", "TASTEN I", "TASTEN II",
+        .pageTitles = {"HAUPTMEN\xDC I", "HAUPTMEN\xDC II", "REPLAY-STEUERUNG", "TASTEN I", "TASTEN II",
                        "TASTEN III"},
         .mainMenu1 = {
             "W\xE4hle den Level mit den Pfeilen oder dr\xFC" "cke\ndie blaue Taste f\xFCr eine \xDC" "bersicht\naller Level.",
@@ -406,12 +406,12 @@ const Edition editionGerman = {
             "Nimmt einen Zug zur\xFC" "ck. Ein Zug besteht meist\naus mehreren Schritten.",
         },
         .mainMenu2 = {
-            "Die Wiedergabe zeigt alle Z\xFCge des\naktuellen R\xE4tsels.",
+            "Die Replay-Taste zeigt alle Z\xFCge des\naktuellen R\xE4tsels.",
             "Diese Taste l\xE4" "dt deine beste L\xF6sung f\xFCr\nden aktuellen Level und spielt sie ab.",
-            "Die Punktetafel zeigt, wie viele Z\xFCge du\n"
+            "Die Bestenliste zeigt, wie viele Z\xFCge du\n"
             "f\xFCr jeden Level gebraucht hast, und\ndeine Gesamtpunkte.",
             "In den Einstellungen \xE4nderst du die\n"
-            "Mausempfindlichkeit, das Wiedergabetempo\noder wechselst den Spieler.",
+            "Mausempfindlichkeit, das Replay-Tempo\noder wechselst den Spieler.",
             "Zeigt die Hilfeseiten.",
             "Besuche die Internetseite mit den Punkten\n"
             "der besten ZOVAZ-Spieler und schicke\ndeine Ergebnisse ein!",
@@ -419,11 +419,11 @@ const Edition editionGerman = {
             "Meist dr\xFC" "ckst du diese Taste nach\netwa 3 Stunden ...",
         },
         .replayHelp = {
-            "Dieses Men\xFC erscheint, wenn du eine der beiden\nWiedergabe-Tasten dr\xFC" "ckst.",
+            "Dieses Men\xFC erscheint, wenn du eine der Replay-\nTasten dr\xFC" "ckst.",
             "Schritt vor",
             "Zug vor",
             "schnell vor",
-            "Wiedergabe\nnochmals: Stopp",
+            "Auto-Replay\nnochmals: Stopp",
             "zum angezeigten Zug",
             "Nach ENDE geht das Spiel von dieser Stellung\naus weiter.",
             "Schritt zur\xFC" "ck",
@@ -431,7 +431,7 @@ const Edition editionGerman = {
             "zum Anfang",
             "Zug w\xE4hlen",
         },
-        .shiftKey = "UMSCHALT",
+        .shiftKey = "SHIFT",
         .keyControlNames = {"Beste L\xF6sung l\xF6schen", "Gespeichertes Brett l\xF6schen",
                             "Alle gesp. Bretter l\xF6schen", "Verdeckte Felder zeigen", "Expertenmodus",
                             "Ton an/aus", "Zahlenanzeige", "Hintergrund wechseln"},
@@ -445,14 +445,14 @@ const Edition editionGerman = {
             "Schaltet eine Anzeige ein oder aus, wenn ein Tolm\n"
             "auf etwas anderem steht, etwa auf einer\n"
             "Falle, einem Loch oder einem Zielfeld.",
-            "Schaltet ein oder aus, ob die Schritte beim Spielen unter\n"
-            "den Z\xFCgen und in der Punkte\xFC" "bersicht erscheinen.",
+            "Legt fest, ob die Schritte beim Spielen unter den Z\xFCgen\n"
+            "und in der Bestenliste erscheinen.",
             "Schaltet die Soundeffekte ein oder aus.",
-            "Schaltet ein oder aus, ob die Zahl der Z\xFCge\njedes Tolms angezeigt wird.",
+            "Legt fest, ob die Zahl der Z\xFCge\njedes Tolms angezeigt wird.",
             "Wechselt zwischen dunkelgrauem und schwarzem Hintergrund.",
         },
         .keyControlsNote = "Alle Tastenbefehle wirken nur im Hauptbildschirm, nicht\n"
-                           "auf der Punktetafel, in Hilfe, Info und Einstellungen.\n"
+                           "in der Bestenliste, in Hilfe, Info und Einstellungen.\n"
                            "Mit der Leertaste blendest du die Tastenhilfe im Haupt-\n"
                            "bildschirm aus und ein.",
     },

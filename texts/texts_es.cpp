@@ -20,17 +20,17 @@ const Edition editionSpanish = {
                  "pulsado el bot\xF3n y\n"
                  "arr\xE1stralo a su nuevo\n"
                  "sitio. Puedes moverlo\n"
-                 "cuanto quieras y solo\n"
-                 "cuenta como un movimiento.",
+                 "cuanto quieras: solo\n"
+                 "cuenta un movimiento.",
         /*  4 */ "Cuando el TOLM MAESTRO toca la BARRERA azul, esta\n"
                  "cambia a azul claro. Entonces puedes quitar la\n"
                  "BARRERA haciendo clic en ella.\n"
                  "NOTA: solo puedes quitar la BARRERA cuando est\xE1\n"
                  "completamente en azul claro.",
         /*  5 */ "Los IMANES se pegan\n"
-                 "entre s\xED cuando se\n"
-                 "tocan y luego\n"
-                 "se mueven como un tolm.",
+                 "entre s\xED al tocarse\n"
+                 "y luego se mueven\n"
+                 "como un solo tolm.",
         /*  6 */ "Los ZOVAZ M\xC1GICOS son\n"
                  "siempre un grupo de\n"
                  "cuatro tolms unidos\n"
@@ -39,59 +39,59 @@ const Edition editionSpanish = {
                  "grupo si hay sitio\n"
                  "para los cuatro\n"
                  "tolms.\n"
-                 "Algunos niveles tienen\n"
-                 "m\xE1s de un grupo de\n"
+                 "Hay niveles con m\xE1s\n"
+                 "de un grupo de\n"
                  "ZOVAZ M\xC1GICOS.",
         /*  7 */ "Los ZOVAZ BLOQUEO\n"
-                 "amarillos no se mueven.\n"
+                 "amarillos son fijos.\n"
                  "Puedes convertirlos\n"
                  "en zovaz normales\n"
                  "si llevas la\n"
                  "PIEDRA CLAVE al\n"
                  "s\xEDmbolo ANKH.\n"
                  "Entonces la PIEDRA\n"
-                 "CLAVE desaparece y los\n"
-                 "ZOVAZ BLOQUEO\n"
+                 "CLAVE desaparece y\n"
+                 "los ZOVAZ BLOQUEO\n"
                  "cambian.",
-        /*  8 */ "Las CASILLAS VERDES son\n"
-                 "trampas. Puedes poner\n"
-                 "un tolm sobre una\n"
-                 "trampa, pero al quitarlo\n"
-                 "aparece un tolm de marco\n"
-                 "que bloquea el\n"
-                 "paso.",
-        /*  9 */ "Los tolms azul claro\n"
-                 "son ELIMINADORES.\n"
+        /*  8 */ "Las CASILLAS VERDES\n"
+                 "son trampas. Puedes\n"
+                 "poner un tolm sobre\n"
+                 "una trampa, pero al\n"
+                 "quitarlo aparece un\n"
+                 "tolm de marco que\n"
+                 "bloquea el paso.",
+        /*  9 */ "Los tolms azul\n"
+                 "claro son\n"
+                 "ELIMINADORES.\n"
                  "Si dos o m\xE1s de\n"
-                 "estos tolms se\n"
-                 "tocan,\n"
+                 "ellos se tocan,\n"
                  "desaparecen.",
-        /* 10 */ "Las CASILLAS NEGRAS\n"
-                 "son agujeros. Si\n"
-                 "pones un tolm sobre\n"
-                 "estas casillas,\n"
-                 "desaparece.\n"
-                 "Esto solo ocurre\n"
-                 "si hay casillas\n"
-                 "negras bajo todo\n"
-                 "el tolm.",
+        /* 10 */ "Las CASILLAS\n"
+                 "NEGRAS son\n"
+                 "agujeros. Si pones\n"
+                 "un tolm en ellas,\n"
+                 "desaparece. Esto\n"
+                 "solo ocurre si hay\n"
+                 "casillas negras\n"
+                 "bajo todo el\n"
+                 "tolm.",
         /* 11 */ "Los zovaz con l\xEDneas\n"
-                 "amarillas son RIELES.\n"
-                 "Los RIELES VERTICALES\n"
-                 "solo se mueven arriba\n"
-                 "y abajo, y los\n"
+                 "amarillas son\n"
+                 "RIELES. Los RIELES\n"
+                 "VERTICALES solo van\n"
+                 "arriba y abajo; los\n"
                  "RIELES HORIZONTALES\n"
-                 "solo a la izquierda\n"
-                 "y a la derecha.",
+                 "solo a izquierda\n"
+                 "y derecha.",
         /* 12 */ "Los ANTIIMANES son\n"
-                 "como los IMANES. IMANES\n"
-                 "y ANTIIMANES no pueden\n"
-                 "tocarse entre s\xED.",
+                 "como los IMANES. Los\n"
+                 "IMANES y ANTIIMANES\n"
+                 "no pueden tocarse.",
         /* 13 */ "No puedes poner un\n"
                  "tolm sobre una\n"
-                 "CASILLA DE AGUA, pero\n"
-                 "con un ELIMINADOR\n"
-                 "puedes quitarla.",
+                 "CASILLA DE AGUA;\n"
+                 "un ELIMINADOR s\xED\n"
+                 "puede quitarla.",
         /* 14 */ "Los BLOQUES FLOTANTES\n"
                  "flotan sin rozamiento\n"
                  "sobre el suelo.\n"
@@ -104,11 +104,11 @@ const Edition editionSpanish = {
                  "los AGUJEROS. Tampoco\n"
                  "activan TRAMPAS ni\n"
                  "INTERRUPTORES DE\n"
-                 "BLOQUEO. Los BLOQUES\n"
-                 "FLOTANTES son los \xFAnicos\n"
-                 "que pueden moverse\n"
-                 "sobre las CASILLAS\n"
-                 "DE AGUA.",
+                 "BLOQUEO. Solo los\n"
+                 "BLOQUES FLOTANTES\n"
+                 "pueden moverse sobre\n"
+                 "las CASILLAS DE\n"
+                 "AGUA.",
         /* 15 */ "Los INTERRUPTORES DE BLOQUEO convierten todos los\n"
                  "ZOVAZ BLOQUEO en INTERRUPTORES y viceversa cuando se\n"
                  "retira un bloque de una de esas casillas. No cambian\n"
@@ -119,39 +119,39 @@ const Edition editionSpanish = {
                  "para formar el\n"
                  "TOLM MAESTRO.",
         /* 17 */ "Los ZOVAZ TAPA\n"
-                 "sirven para tapar\n"
-                 "agujeros. Luego puedes\n"
-                 "mover cualquier tolm\n"
-                 "sobre CASILLAS NEGRAS.",
-        /* 18 */ "Las CASILLAS BLANCAS son\n"
-                 "hielo. Si hay hielo\n"
-                 "o un agujero bajo\n"
-                 "todo el tolm, sigue\n"
+                 "tapan agujeros.\n"
+                 "Luego puedes mover\n"
+                 "cualquier tolm sobre\n"
+                 "las CASILLAS NEGRAS.",
+        /* 18 */ "Las CASILLAS\n"
+                 "BLANCAS son hielo.\n"
+                 "Si hay hielo o un\n"
+                 "agujero bajo todo el\n"
+                 "tolm, este sigue\n"
                  "desliz\xE1ndose en la\n"
                  "misma direcci\xF3n\n"
                  "hasta que lo detiene\n"
                  "el marco, un tolm,\n"
                  "una barrera, o hasta\n"
-                 "que sale del\n"
-                 "hielo.",
+                 "que sale del hielo.",
         /* 19 */ "Los zovaz con l\xEDneas\n"
-                 "amarillas son RIELES.\n"
-                 "Los RIELES VERTICALES\n"
-                 "solo se mueven arriba\n"
-                 "y abajo.",
+                 "amarillas son\n"
+                 "RIELES. Los RIELES\n"
+                 "VERTICALES solo van\n"
+                 "arriba y abajo.",
         /* 20 */ "El objetivo del juego\n"
                  "es llevar los\n"
                  "IMANES a la\n"
                  "posici\xF3n marcada por\n"
                  "las CASILLAS DESTINO.\n"
                  "Los IMANES se pegan\n"
-                 "entre s\xED cuando se\n"
-                 "tocan y luego\n"
-                 "se mueven como un tolm.",
-        /* 21 */ "Las CASILLAS NARANJA\n"
-                 "son pegamento. Un tolm\n"
-                 "que pongas en una\n"
-                 "se queda pegado siempre.",
+                 "entre s\xED al tocarse\n"
+                 "y luego se mueven\n"
+                 "como un solo tolm.",
+        /* 21 */ "Las CASILLAS NARANJA son\n"
+                 "pegamento. Un tolm que\n"
+                 "pongas en una queda\n"
+                 "pegado para siempre.",
         /* 22 */ "Idea del juego y niveles: Ilka Varnholt",
         /* 23 */ "Programa para Windows: Teodor Brisk",
         /* 24 */ "ZOVAZ recrea el cl\xE1sico rompecabezas de DOS, nacido\n"
@@ -162,7 +162,7 @@ const Edition editionSpanish = {
         /* 27 */ "Usa el bot\xF3n 'AYUDA' para ver las instrucciones y no\n"
                  "olvides enviar tus puntuaciones (ver 'INFO')",
         /* 28 */ "ZOVAZ CLASSIC: los 48 niveles con los que empez\xF3 todo.",
-        /* 29 */ "ZOVAZ GOLD: 48 niveles para quien quiere m\xE1s.",
+        /* 29 */ "ZOVAZ GOLD: 48 niveles para quien quiera m\xE1s.",
         /* 30 */ "ZOVAZ EXTREME: 48 niveles para verdaderos maestros del tolm.",
         /* 31 */ "Un nivel esconde un elemento misterioso sin documentar.",
         /* 32 */ "Gracias especiales a los dise\xF1" "adores de niveles:",
@@ -224,15 +224,15 @@ const Edition editionSpanish = {
         /* 69 */ "Todos los retos est\xE1n resueltos.\n"
                  "ZOVAZ GOLD tiene 48 nuevos para ti.",
         /* 70 */ "40000 puntos alcanzados.\n"
-                 "Env\xED" "a tu archivo de puntos a\n"
+                 "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y gana ZOVAZ EXTREME.",
         /* 71 */ "36000 puntos alcanzados.\n"
-                 "Env\xED" "a tu archivo de puntos a\n"
+                 "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y gana ZOVAZ GOLD.",
         /* 72 */ "30000 puntos alcanzados.\n"
-                 "Env\xED" "a tu archivo de puntos a\n"
+                 "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "para un descuento en GOLD.",
         /* 73 */ "Has resuelto el nivel del\n"
@@ -240,7 +240,7 @@ const Edition editionSpanish = {
                  "%s%s.tlm a\n"
                  "contest@zovaz.example",
         /* 74 */ "27500 puntos alcanzados.\n"
-                 "Env\xED" "a tu archivo de puntos a\n"
+                 "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y gana ZOVAZ CLASSIC.",
         /* 75 */ "Todos los niveles resueltos. Enhorabuena.\n"
@@ -251,7 +251,7 @@ const Edition editionSpanish = {
         /* 77 */ "Has resuelto todos los niveles.\n"
                  "Tu pr\xF3xima parada: ZOVAZ GOLD.",
         /* 78 */ "25000 puntos alcanzados.\n"
-                 "Env\xED" "a tu archivo de puntos a\n"
+                 "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y entra al sal\xF3n de la fama.",
         /* 79 */ "enero",
@@ -272,13 +272,13 @@ const Edition editionSpanish = {
     .buttonCaptions = {
         "<<", "<", "NIVEL", ">", ">>",                                       // 0..4
         "REINICIAR", "GUARDAR", "CARGAR", "DESHACER PASO",                   // 5..8
-        "DESHACER MOV.", "VER ACTUAL", "VER MEJOR", "PUNTUACIONES",          // 9..12
+        "DESHACER MOV.", "VER REPETICI\xD3N", "MEJOR SOLUCI\xD3N", "PUNTUACI\xD3N",          // 9..12
         "OPCIONES", "AYUDA", "INFO", "SALIR",                                // 13..16
         "", "S\xCD", "NO",                                                      // 17..19 prompt
         "anterior", "salir\n\nayuda", "siguiente",                           // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SALIR",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "JUGADAS", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF", "VISTA GENERAL", "SALIR",  // 41..46
+        "MOVIM.", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF", "VISTA GENERAL", "SALIR",  // 41..46
         "\x7F",                                                              // 47 the smiling face
         "Enhorabuena", "OK", "O", "ENHORABUENA",                             // 48..51
     },
@@ -323,7 +323,7 @@ const Edition editionSpanish = {
         .nextNumber = "Usar el siguiente n\xFAmero",
         .setupTitle = "Opciones",
         .setupLabels = {"Ver casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
-                        "Efectos de sonido", "Fondo negro", "Dibujar controles", "Jugador actual",
+                        "Efectos de sonido", "Fondo negro", "Mostrar teclas", "Jugador actual",
                         "Color del maestro", "Confirmar salida", "Pausa de repetici\xF3n (ms)",
                         "Velocidad de avance r\xE1pido", "Velocidad del rat\xF3n", "Color de los tolms"},
         .masterColorNames = {"Rojo", "Gris", "Azul", "Rosa"},
@@ -349,8 +349,8 @@ const Edition editionSpanish = {
         .boxFormat = "JUGADOR %i",
         .listFormat = "Jugador %i",
         .summaryName = "%s: ",
-        .summaryLevels = "%i niveles resueltos / Puntuaci\xF3n total: %i",
-        .summaryOneLevel = "resuelto en %i movimientos y %i pasos",
+        .summaryLevels = "Niveles resueltos: %i / Puntuaci\xF3n total: %i",
+        .summaryOneLevel = "resuelto (movimientos: %i, pasos: %i)",
         .summaryUnsolved = "sin resolver",
     },
     .prompts = {
@@ -365,17 +365,17 @@ const Edition editionSpanish = {
     .status = {
         .moves = "MOVIMIENTOS: %i",
         .steps = "PASOS: %i",
-        .best = "Mejor: %i movimientos",
+        .best = "Tu mejor soluci\xF3n: %i",
         .notSolved = "sin resolver",
         .level = "NIVEL: %i",
-        .replayTitle = "REPETICI\xD3N",
+        .replayTitle = "REPETIR",
         .autoReplayStop = "PARAR",
         .pressLeftButton = "Clic con el bot\xF3n izquierdo",
     },
     .scoreboard = {
         .ratingNames = {"PRINCIPIANTE", "H\xC1" "BIL", "TALENTOSO", "AVANZADO", "EXPERIMENTADO", "MAESTRO",
                         "EXPERTO", "GENIO", "SUPERGENIO"},
-        .yourRating = "TU NIVEL: %s",
+        .yourRating = "TU RANGO: %s",
         .totalScore = "PUNTUACI\xD3N TOTAL: %i",
         .perfectScore = "PUNTUACI\xD3N PERFECTA: %i",
         .scoreDifference = "DIFERENCIA DE PUNTOS: %6i",
@@ -390,7 +390,7 @@ const Edition editionSpanish = {
         .tutorialNote = "\nConsulta el\ntutorial en l\xEDnea en\n\n\ncon ayuda animada\n"
                         "y consejos.",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"MEN\xDA PRINCIPAL I", "MEN\xDA PRINCIPAL II", "CONTROLES DE REPETICI\xD3N",
+        .pageTitles = {"MEN\xDA PRINCIPAL I", "MEN\xDA PRINCIPAL II", "PANEL DE REPETICI\xD3N",
                        "TECLAS I", "TECLAS II", "TECLAS III"},
         .mainMenu1 = {
             "Usa las flechas para elegir el nivel o pulsa\nel bot\xF3n azul para ver todos.",
@@ -407,7 +407,7 @@ const Edition editionSpanish = {
         .mainMenu2 = {
             "El bot\xF3n de repetici\xF3n muestra todos los\nmovimientos del rompecabezas actual.",
             "Este bot\xF3n carga y muestra tu mejor\nsoluci\xF3n del nivel actual.",
-            "La tabla de puntuaciones muestra cu\xE1ntos\n"
+            "La pantalla PUNTUACI\xD3N muestra cu\xE1ntos\n"
             "movimientos necesitaste en cada nivel\ny tu puntuaci\xF3n total.",
             "Usa OPCIONES para cambiar la sensibilidad\n"
             "del rat\xF3n, la velocidad de repetici\xF3n\no para cambiar de jugador.",
@@ -418,15 +418,15 @@ const Edition editionSpanish = {
             "Normalmente pulsar\xE1s este bot\xF3n\ndespu\xE9s de unas 3 horas...",
         },
         .replayHelp = {
-            "Este men\xFA aparece al pulsar uno de los dos\nbotones de repetici\xF3n.",
+            "Este men\xFA aparece al pulsar uno de los dos botones\nde repetici\xF3n.",
             "un paso adelante",
-            "un mov. adelante",
+            "un movim. adelante",
             "avance r\xE1pido",
             "repetici\xF3n auto.\npulsa otra vez: parar",
-            "ir al mov. indicado",
+            "ir al movim. indicado",
             "Al pulsar SALIR, el juego sigue desde esa\nposici\xF3n del tablero.",
             "un paso atr\xE1s",
-            "un mov. atr\xE1s",
+            "un movim. atr\xE1s",
             "reiniciar",
             "elegir movimiento",
         },
@@ -445,13 +445,13 @@ const Edition editionSpanish = {
             "un tolm est\xE1 sobre otra cosa, como una\n"
             "trampa, un agujero o una casilla destino.",
             "Activa o desactiva los pasos bajo los movimientos\n"
-            "durante el juego y en el resumen de puntuaciones.",
+            "durante el juego y en la pantalla PUNTUACI\xD3N.",
             "Activa o desactiva los efectos de sonido.",
             "Activa o desactiva el n\xFAmero de movimientos\nde cada tolm.",
             "Cambia entre fondo gris oscuro y negro.",
         },
         .keyControlsNote = "Las teclas solo funcionan en la pantalla principal. No\n"
-                           "funcionan en puntuaciones, ayuda, info ni opciones.\n"
+                           "funcionan en PUNTUACI\xD3N, AYUDA, INFO ni OPCIONES.\n"
                            "Usa la barra espaciadora para ocultar o mostrar las teclas\n"
                            "en la pantalla principal.",
     },

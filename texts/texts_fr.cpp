@@ -21,29 +21,29 @@ const Edition editionFrench = {
                  "faites-le glisser.\n"
                  "Vous pouvez le bouger\n"
                  "autant que vous voulez,\n"
-                 "cela compte pour un coup.",
+                 "cela fait un seul coup.",
         /*  4 */ "Quand le TOLM MA\xCETRE touche la BARRI\xC8RE bleue,\n"
                  "elle devient bleu clair. Vous pouvez alors retirer\n"
                  "la BARRI\xC8RE en cliquant dessus.\n"
                  "NOTE : on ne peut retirer la BARRI\xC8RE que si elle\n"
                  "est enti\xE8rement bleu clair.",
-        /*  5 */ "Les AIMANTS se collent\n"
-                 "quand ils se\n"
-                 "touchent et bougent\n"
-                 "ensuite comme un tolm.",
+        /*  5 */ "Les AIMANTS collent\n"
+                 "entre eux au contact\n"
+                 "et bougent ensuite\n"
+                 "comme un seul tolm.",
         /*  6 */ "Les ZOVAZ MAGIQUES\n"
                  "forment toujours un\n"
                  "groupe de quatre\n"
                  "tolms li\xE9s entre eux.\n"
                  "Vous ne pouvez bouger\n"
-                 "le groupe que s'il y a\n"
-                 "de la place pour les\n"
-                 "quatre tolms.\n"
+                 "le groupe que si les\n"
+                 "quatre tolms ont de\n"
+                 "la place.\n"
                  "Certains niveaux ont\n"
                  "plus d'un groupe de\n"
                  "ZOVAZ MAGIQUES.",
         /*  7 */ "Les ZOVAZ BLOCAGE\n"
-                 "jaunes sont immobiles.\n"
+                 "jaunes sont fixes.\n"
                  "Vous pouvez les\n"
                  "changer en zovaz\n"
                  "normaux en amenant\n"
@@ -55,60 +55,60 @@ const Edition editionFrench = {
                  "changent.",
         /*  8 */ "Les CASES VERTES sont\n"
                  "des pi\xE8ges. Un tolm\n"
-                 "peut aller sur un pi\xE8ge,\n"
-                 "mais quand il en part,\n"
-                 "un tolm de cadre\n"
-                 "appara\xEEt et bloque\n"
-                 "le passage.",
-        /*  9 */ "Les tolms bleu clair\n"
-                 "sont des \xC9LIMINATEURS.\n"
-                 "Si deux ou plus de\n"
-                 "ces tolms se\n"
-                 "touchent, ils\n"
-                 "disparaissent !",
-        /* 10 */ "Les CASES NOIRES sont\n"
-                 "des trous. Si vous\n"
-                 "mettez un tolm sur\n"
-                 "ces cases, il\n"
+                 "peut aller sur un\n"
+                 "pi\xE8ge, mais s'il en\n"
+                 "repart, un tolm de\n"
+                 "cadre appara\xEEt et\n"
+                 "bloque le passage.",
+        /*  9 */ "Les tolms bleu\n"
+                 "clair sont des\n"
+                 "\xC9LIMINATEURS. Si\n"
+                 "deux ou plus de ces\n"
+                 "tolms se touchent,\n"
+                 "ils disparaissent !",
+        /* 10 */ "Les CASES NOIRES\n"
+                 "sont des trous. Si\n"
+                 "vous posez un tolm\n"
+                 "sur ces cases, il\n"
                  "dispara\xEEt.\n"
                  "Cela n'arrive que\n"
                  "s'il y a des cases\n"
                  "noires sous tout\n"
                  "le tolm.",
         /* 11 */ "Les zovaz \xE0 lignes\n"
-                 "jaunes sont des RAILS.\n"
-                 "Les RAILS VERTICAUX ne\n"
-                 "bougent que vers le\n"
-                 "haut et le bas, les\n"
-                 "RAILS HORIZONTAUX\n"
-                 "que vers la gauche\n"
-                 "et la droite.",
+                 "jaunes sont des\n"
+                 "RAILS. Les RAILS\n"
+                 "VERTICAUX ne bougent\n"
+                 "que de haut en bas,\n"
+                 "les RAILS\n"
+                 "HORIZONTAUX que de\n"
+                 "gauche \xE0 droite.",
         /* 12 */ "Les ANTI-AIMANTS font\n"
                  "comme les AIMANTS.\n"
-                 "AIMANTS et ANTI-AIMANTS\n"
-                 "ne peuvent se toucher.",
-        /* 13 */ "Un tolm ne peut pas\n"
+                 "Les deux sortes ne\n"
+                 "peuvent se toucher.",
+        /* 13 */ "Aucun tolm ne peut\n"
                  "aller sur une\n"
                  "CASE D'EAU, mais\n"
                  "un \xC9LIMINATEUR\n"
                  "peut la supprimer.",
         /* 14 */ "Les BLOCS FLOTTANTS\n"
-                 "glissent sans frottement\n"
-                 "au-dessus du sol.\n"
-                 "Vous pouvez pousser\n"
-                 "les BLOCS FLOTTANTS\n"
-                 "avec d'autres blocs\n"
-                 "tant qu'il y a de la\n"
-                 "place. Comme ils ne\n"
-                 "touchent pas le sol,\n"
-                 "ils ne tombent pas\n"
-                 "dans les TROUS. Ils ne\n"
-                 "d\xE9" "clenchent pas non plus\n"
-                 "les PI\xC8GES ni les\n"
-                 "INTERRUPTEURS. Les\n"
-                 "BLOCS FLOTTANTS sont\n"
-                 "les seuls \xE0 passer sur\n"
-                 "les CASES D'EAU.",
+                 "glissent sans\n"
+                 "frottement au-dessus\n"
+                 "du sol. Vous pouvez\n"
+                 "les pousser avec\n"
+                 "d'autres blocs tant\n"
+                 "qu'il y a de la place.\n"
+                 "Comme ils ne touchent\n"
+                 "pas le sol, ils ne\n"
+                 "tombent pas dans les\n"
+                 "TROUS. Ils ne\n"
+                 "d\xE9" "clenchent pas non\n"
+                 "plus les PI\xC8GES ni\n"
+                 "les INTERRUPTEURS.\n"
+                 "Les BLOCS FLOTTANTS\n"
+                 "sont seuls \xE0 passer\n"
+                 "sur les CASES D'EAU.",
         /* 15 */ "Les INTERRUPTEURS changent tous les ZOVAZ BLOCAGE en\n"
                  "INTERRUPTEURS et inversement quand un bloc quitte\n"
                  "une de ces cases. Les INTERRUPTEURS ne changent pas\n"
@@ -121,33 +121,33 @@ const Edition editionFrench = {
         /* 17 */ "Les ZOVAZ BOUCHON\n"
                  "servent \xE0 boucher\n"
                  "les trous. Tout tolm\n"
-                 "peut ensuite passer\n"
-                 "sur les CASES NOIRES.",
+                 "passe ensuite sur\n"
+                 "les CASES NOIRES.",
         /* 18 */ "Les CASES BLANCHES\n"
                  "sont de la glace. Si\n"
-                 "de la glace ou un trou\n"
-                 "est sous tout le tolm,\n"
-                 "il continue \xE0 glisser\n"
-                 "dans la m\xEAme\n"
+                 "un tolm est tout\n"
+                 "entier sur la glace\n"
+                 "ou un trou, il\n"
+                 "glisse dans la m\xEAme\n"
                  "direction jusqu'\xE0 ce\n"
-                 "que le cadre, un tolm\n"
-                 "ou une barri\xE8re\n"
+                 "que le cadre, un\n"
+                 "tolm ou une barri\xE8re\n"
                  "l'arr\xEAte, ou qu'il\n"
                  "quitte la glace.",
         /* 19 */ "Les zovaz \xE0 lignes\n"
-                 "jaunes sont des RAILS.\n"
-                 "Les RAILS VERTICAUX ne\n"
-                 "bougent que vers le\n"
-                 "haut et le bas.",
+                 "jaunes sont des\n"
+                 "RAILS. Les RAILS\n"
+                 "VERTICAUX ne bougent\n"
+                 "que de haut en bas.",
         /* 20 */ "Le but du jeu est\n"
                  "d'amener les\n"
                  "AIMANTS \xE0 la\n"
                  "position marqu\xE9" "e par\n"
                  "les CASES D'ARRIV\xC9" "E.\n"
-                 "Les AIMANTS se collent\n"
-                 "quand ils se\n"
-                 "touchent et bougent\n"
-                 "ensuite comme un tolm.",
+                 "Les AIMANTS collent\n"
+                 "entre eux au contact\n"
+                 "et bougent ensuite\n"
+                 "comme un seul tolm.",
         /* 21 */ "Les CASES ORANGE sont de\n"
                  "la colle. Un tolm pos\xE9\n"
                  "sur une case de colle\n"
@@ -271,8 +271,8 @@ const Edition editionFrench = {
     .deadlineDate = "%s %s %i",
     .buttonCaptions = {
         "<<", "<", "NIVEAU", ">", ">>",                                      // 0..4
-        "RECOMMENCER", "ENREGISTRER", "CHARGER", "ANNULER PAS",              // 5..8
-        "ANNULER COUP", "REVOIR ACTUEL", "REVOIR RECORD", "SCORES",        // 9..12
+        "RECOMMENCER", "ENREGISTRER", "CHARGER", "ANNULER 1 PAS",              // 5..8
+        "ANNULER 1 COUP", "REVOIR ACTUEL", "MEILLEURE SOL.", "R\xC9SULTATS",        // 9..12
         "OPTIONS", "AIDE", "INFO", "QUITTER",                                // 13..16
         "", "OUI", "NON",                                                    // 17..19 prompt
         "pr\xE9" "c.", "fin\n\naide", "suiv.",                                     // 20..22 help
@@ -320,11 +320,11 @@ const Edition editionFrench = {
         .cancel = "Annuler",
         .newPlayerTitle = "Nom du joueur",
         .newPlayerLabel = "Entrez un nom pour le joueur actuel :",
-        .nextNumber = "Prendre le num\xE9ro suivant !",
+        .nextNumber = "Prendre le num\xE9ro suivant",
         .setupTitle = "Options",
         .setupLabels = {"Voir les cases cach\xE9" "es", "Coups par tolm", "Afficher les pas",
-                        "Effets sonores", "Fond noir", "Dessiner les commandes", "Joueur actuel",
-                        "Couleur du ma\xEEtre", "Confirmer pour quitter", "D\xE9lai de relecture (ms)",
+                        "Effets sonores", "Fond noir", "Afficher les touches", "Joueur actuel",
+                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai de relecture (ms)",
                         "Vitesse d'avance rapide", "Vitesse de la souris", "Couleur des tolms"},
         .masterColorNames = {"Rouge", "Gris", "Bleu", "Rose"},
         .normalColorNames = {"Marron", "Beige", "Jaune fonc\xE9"},
@@ -349,8 +349,8 @@ const Edition editionFrench = {
         .boxFormat = "JOUEUR %i",
         .listFormat = "Joueur %i",
         .summaryName = "%s : ",
-        .summaryLevels = "%i niveaux r\xE9solus / Score total : %i",
-        .summaryOneLevel = "r\xE9solu en %i coups et %i pas",
+        .summaryLevels = "Niveaux r\xE9solus : %i / Score total : %i",
+        .summaryOneLevel = "r\xE9solu (coups : %i, pas : %i)",
         .summaryUnsolved = "non r\xE9solu",
     },
     .prompts = {
@@ -358,39 +358,39 @@ const Edition editionFrench = {
         .deleteSavedBoard = "Effacer PLATEAU ENREGISTR\xC9",
         .deleteBestSolution = "Effacer MEILLEURE SOLUTION",
         .forLevelFromDisk = "du niveau %i sur le disque ?",
-        .deleteAllSavedBoards = "Effacer TOUS LES PLATEAUX de\n\n%s du disque ?",
+        .deleteAllSavedBoards = "%s :\n\neffacer TOUS LES PLATEAUX ?",
         .noteOneFile = "(\xC0 effacer : 1 fichier)",
         .noteFiles = "(\xC0 effacer : %i fichiers)",
     },
     .status = {
-        .moves = "COUPS: %i",
-        .steps = "PAS: %i",
-        .best = "Meilleur: %i coups",
+        .moves = "COUPS : %i",
+        .steps = "PAS : %i",
+        .best = "Votre minimum : %i",
         .notSolved = "non r\xE9solu",
-        .level = "NIVEAU: %i",
-        .replayTitle = "RELECTURE",
+        .level = "NIVEAU : %i",
+        .replayTitle = "REVOIR",
         .autoReplayStop = "STOP",
         .pressLeftButton = "Appuyez sur le bouton gauche",
     },
     .scoreboard = {
         .ratingNames = {"D\xC9" "BUTANT", "HABILE", "DOU\xC9", "AVANC\xC9", "EXP\xC9RIMENT\xC9", "MA\xCETRE",
                         "EXPERT", "G\xC9NIE", "SUPER G\xC9NIE"},
-        .yourRating = "VOTRE NIVEAU : %s",
+        .yourRating = "VOTRE RANG : %s",
         .totalScore = "SCORE TOTAL : %i",
         .perfectScore = "SCORE PARFAIT : %i",
         .scoreDifference = "\xC9" "CART DE SCORE : %6i",
         .difference = "\xC9" "CART : %7.3f%%",
         .differenceUnknown = "\xC9" "CART :     ---",
         .totalScoreDiff = "SCORE TOTAL : %i (%i)",
-        .moveCount = "%i coups",
-        .oneMove = "1 coup",
+        .moveCount = "coups : %i",
+        .oneMove = "coups : 1",
         .notSolved = "non r\xE9solu",
     },
     .help = {
         .tutorialNote = "\nConsultez le\ntutoriel en ligne sur\n\n\npour une aide anim\xE9" "e\n"
                         "et des astuces !",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "COMMANDES DE RELECTURE",
+        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "BOUTONS DE RELECTURE",
                        "TOUCHES I", "TOUCHES II", "TOUCHES III"},
         .mainMenu1 = {
             "Choisissez le niveau avec les fl\xE8" "ches ou\nle bouton bleu pour une vue d'ensemble.",
@@ -398,7 +398,7 @@ const Edition editionFrench = {
             "Le joueur actuel. OPTIONS pour changer.",
             "Ce bouton recommence le niveau\nsi vous \xEAtes coinc\xE9.",
             "Enregistre le plateau du niveau actuel. Chaque\n"
-            "joueur a un plateau enregistr\xE9 par niveau.",
+            "joueur peut garder un plateau par niveau.",
             "Ce bouton charge le plateau enregistr\xE9\ndu niveau choisi (s'il existe).",
             "Annule un pas. Un pas est un d\xE9placement\nd'un tolm.",
             "Annule un coup. Un coup comprend en g\xE9n\xE9ral\nplusieurs pas ou d\xE9placements.",
@@ -406,17 +406,17 @@ const Edition editionFrench = {
         .mainMenu2 = {
             "Le bouton de relecture montre tous les coups\ndu casse-t\xEAte en cours.",
             "Ce bouton charge et montre votre meilleure\nsolution pour le niveau actuel.",
-            "Le tableau des scores montre vos coups pour\nchaque niveau et votre score total.",
+            "L'\xE9" "cran R\xC9SULTATS montre vos coups pour\nchaque niveau et votre score total.",
             "OPTIONS r\xE8gle la sensibilit\xE9 de la souris,\n"
             "la vitesse de relecture ou change de joueur.",
             "Affiche les pages d'aide.",
             "Visitez la page des scores des meilleurs\n"
             "joueurs de ZOVAZ et envoyez vos r\xE9sultats !",
             "Le seul moyen de quitter ZOVAZ. En g\xE9n\xE9ral\n"
-            "on appuie sur ce bouton apr\xE8s 3 heures ou plus ..",
+            "on appuie sur ce bouton apr\xE8s 3 heures environ...",
         },
         .replayHelp = {
-            "Ce menu appara\xEEt quand vous appuyez sur l'un des\ndeux boutons de relecture.",
+            "Ce menu appara\xEEt quand vous lancez une\nrelecture.",
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
@@ -443,13 +443,13 @@ const Edition editionFrench = {
             "se trouve sur autre chose, comme un\n"
             "pi\xE8ge, un trou ou une case d'arriv\xE9" "e.",
             "Affiche ou masque les pas sous les coups pendant\n"
-            "la partie et dans le r\xE9sum\xE9 des scores.",
+            "la partie et dans les r\xE9sultats.",
             "Active ou coupe les effets sonores.",
             "Affiche ou masque le nombre de coups\nde chaque tolm.",
             "Passe d'un fond gris fonc\xE9 \xE0 un fond noir.",
         },
-        .keyControlsNote = "Les touches ne marchent que sur l'\xE9" "cran principal. Elles ne\n"
-                           "marchent pas sur les scores, l'aide, l'info ni les options.\n"
+        .keyControlsNote = "Les touches ne marchent que sur l'\xE9" "cran principal, pas\n"
+                           "sur les r\xE9sultats, l'aide, l'info ni les options.\n"
                            "La barre d'espace masque ou montre les touches sur l'\xE9" "cran\n"
                            "principal.",
     },
@@ -468,11 +468,11 @@ const Edition editionFrench = {
         .yourClues = "Vos indices :",
         .clues = {
             "Facile, encore facile, aconit, ...",
-            "Les Chinois disent que la vie est parfois am\xE8re comme eux.",
+            "Les Chinois disent que la vie est parfois am\xE8re comme ceux-ci.",
             "Le tr\xE9sor a \xE9t\xE9 vol\xE9 et cach\xE9 par des pirates !",
             "La jumelle de la mort vous fera bien dormir.",
             "Ormel aime le v\xE9lo, moi la course ; qui veut nager ?",
-            "\xC7" "a sonne une cloche - au Parlement.",
+            "\xC7" "a me rappelle une cloche - au Parlement.",
             "Vous aimez Murvel ? Dites-le en polonais !",
             "\xC9" "coutez des ing\xE9nieurs japonais parler du pouvoir des cubes.",
             "Si vous n'y croyez pas - c'est forc\xE9ment \xE7" "a !",

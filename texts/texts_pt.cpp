@@ -27,10 +27,10 @@ const Edition editionPortuguese = {
                  "BARREIRA clicando nela.\n"
                  "NOTA: s\xF3 \xE9 poss\xEDvel remover a BARREIRA quando\n"
                  "ela est\xE1 toda azul-clara.",
-        /*  5 */ "Os \xCDM\xC3S grudam uns\n"
-                 "nos outros quando se\n"
-                 "tocam e passam a se\n"
-                 "mover como um s\xF3 tolm.",
+        /*  5 */ "Os \xCDM\xC3S se grudam\n"
+                 "ao se tocar e ent\xE3o\n"
+                 "se movem como um\n"
+                 "s\xF3 tolm.",
         /*  6 */ "Os ZOVAZ M\xC1GICOS s\xE3o\n"
                  "sempre um grupo de\n"
                  "quatro tolms ligados\n"
@@ -39,11 +39,11 @@ const Edition editionPortuguese = {
                  "grupo se houver\n"
                  "espa\xE7o para os\n"
                  "quatro tolms.\n"
-                 "Alguns n\xEDveis t\xEAm mais\n"
-                 "de um grupo de\n"
+                 "Alguns n\xEDveis t\xEAm\n"
+                 "mais de um grupo de\n"
                  "ZOVAZ M\xC1GICOS.",
         /*  7 */ "Os ZOVAZ BLOQUEIO\n"
-                 "amarelos n\xE3o se movem.\n"
+                 "amarelos s\xE3o fixos.\n"
                  "Voc\xEA pode torn\xE1-los\n"
                  "zovaz comuns se\n"
                  "levar a\n"
@@ -60,26 +60,26 @@ const Edition editionPortuguese = {
                  "ele sai, aparece um\n"
                  "tolm de moldura que\n"
                  "bloqueia o caminho.",
-        /*  9 */ "Os tolms azul-claros\n"
+        /*  9 */ "Tolms azul-claros\n"
                  "s\xE3o ELIMINADORES.\n"
                  "Se dois ou mais\n"
                  "desses tolms se\n"
                  "tocarem, eles\n"
                  "desaparecem!",
-        /* 10 */ "As CASAS PRETAS s\xE3o\n"
-                 "buracos. Se voc\xEA\n"
-                 "puser um tolm sobre\n"
-                 "essas casas, ele\n"
-                 "desaparece.\n"
+        /* 10 */ "As CASAS PRETAS\n"
+                 "s\xE3o buracos. Se\n"
+                 "voc\xEA puser um tolm\n"
+                 "sobre essas casas,\n"
+                 "ele desaparece.\n"
                  "Isso s\xF3 acontece\n"
                  "se houver casas\n"
                  "pretas sob o tolm\n"
                  "inteiro.",
         /* 11 */ "Zovaz com linhas\n"
-                 "amarelas s\xE3o TRILHOS.\n"
-                 "TRILHOS VERTICAIS s\xF3\n"
-                 "se movem para cima e\n"
-                 "para baixo, e\n"
+                 "amarelas s\xE3o\n"
+                 "TRILHOS. TRILHOS\n"
+                 "VERTICAIS s\xF3 andam\n"
+                 "para cima e baixo,\n"
                  "TRILHOS HORIZONTAIS\n"
                  "s\xF3 para a esquerda\n"
                  "e para a direita.",
@@ -87,11 +87,11 @@ const Edition editionPortuguese = {
                  "como os \xCDM\xC3S. \xCDM\xC3S\n"
                  "e ANTI-\xCDM\xC3S n\xE3o podem\n"
                  "se tocar.",
-        /* 13 */ "Voc\xEA n\xE3o pode p\xF4r um\n"
-                 "tolm sobre uma\n"
+        /* 13 */ "N\xE3o \xE9 poss\xEDvel p\xF4r\n"
+                 "um tolm sobre uma\n"
                  "CASA DE \xC1GUA, mas\n"
                  "com um ELIMINADOR\n"
-                 "pode remov\xEA-la.",
+                 "d\xE1 para remov\xEA-la.",
         /* 14 */ "Os BLOCOS FLUTUANTES\n"
                  "flutuam sem atrito\n"
                  "acima do ch\xE3o.\n"
@@ -122,7 +122,7 @@ const Edition editionPortuguese = {
                  "servem para fechar\n"
                  "buracos. A\xED qualquer\n"
                  "tolm pode passar\n"
-                 "sobre as CASAS PRETAS.",
+                 "sobre CASAS PRETAS.",
         /* 18 */ "As CASAS BRANCAS s\xE3o\n"
                  "gelo. Se houver gelo\n"
                  "ou um buraco sob o\n"
@@ -130,27 +130,27 @@ const Edition editionPortuguese = {
                  "continua deslizando\n"
                  "na mesma dire\xE7\xE3o\n"
                  "at\xE9 ser parado pela\n"
-                 "moldura, por um tolm,\n"
-                 "por uma barreira, ou\n"
+                 "moldura, um tolm ou\n"
+                 "uma barreira, ou\n"
                  "at\xE9 sair do\n"
                  "gelo.",
         /* 19 */ "Zovaz com linhas\n"
-                 "amarelas s\xE3o TRILHOS.\n"
-                 "TRILHOS VERTICAIS s\xF3\n"
-                 "se movem para cima e\n"
-                 "para baixo.",
+                 "amarelas s\xE3o\n"
+                 "TRILHOS. TRILHOS\n"
+                 "VERTICAIS s\xF3 andam\n"
+                 "para cima e baixo.",
         /* 20 */ "O objetivo do jogo\n"
                  "\xE9 levar os\n"
                  "\xCDM\xC3S at\xE9 a\n"
                  "posi\xE7\xE3o marcada pelas\n"
                  "CASAS DE DESTINO.\n"
-                 "Os \xCDM\xC3S grudam uns\n"
-                 "nos outros quando se\n"
-                 "tocam e passam a se\n"
-                 "mover como um s\xF3 tolm.",
-        /* 21 */ "As CASAS LARANJA s\xE3o cola.\n"
-                 "Se voc\xEA puser um tolm\n"
-                 "numa casa de cola, ele\n"
+                 "Os \xCDM\xC3S se grudam\n"
+                 "ao se tocar e ent\xE3o\n"
+                 "se movem como um\n"
+                 "s\xF3 tolm.",
+        /* 21 */ "As CASAS LARANJA s\xE3o\n"
+                 "cola. Se voc\xEA puser um\n"
+                 "tolm numa delas, ele\n"
                  "fica preso para sempre.",
         /* 22 */ "Ideia e n\xEDveis de Ilka Varnholt",
         /* 23 */ "Programa para Windows de Teodor Brisk",
@@ -224,15 +224,15 @@ const Edition editionPortuguese = {
         /* 69 */ "Todos os desafios resolvidos!\n"
                  "ZOVAZ GOLD tem 48 novos para voc\xEA.",
         /* 70 */ "40000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo de pontos para\n"
+                 "Mande seu arquivo .tlm para\n"
                  "scores@zovaz.example\n"
                  "e ganhe ZOVAZ EXTREME!",
         /* 71 */ "36000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo de pontos para\n"
+                 "Mande seu arquivo .tlm para\n"
                  "scores@zovaz.example\n"
                  "e ganhe ZOVAZ GOLD!",
         /* 72 */ "30000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo de pontos para\n"
+                 "Mande seu arquivo .tlm para\n"
                  "scores@zovaz.example\n"
                  "e ganhe desconto no ZOVAZ GOLD.",
         /* 73 */ "Voc\xEA resolveu o n\xEDvel da\n"
@@ -240,7 +240,7 @@ const Edition editionPortuguese = {
                  "%s%s.tlm para\n"
                  "contest@zovaz.example",
         /* 74 */ "27500 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo de pontos para\n"
+                 "Mande seu arquivo .tlm para\n"
                  "scores@zovaz.example\n"
                  "e ganhe ZOVAZ CLASSIC!",
         /* 75 */ "Todos os n\xEDveis resolvidos - parab\xE9ns!\n"
@@ -251,7 +251,7 @@ const Edition editionPortuguese = {
         /* 77 */ "Voc\xEA resolveu todos os n\xEDveis!\n"
                  "Sua pr\xF3xima parada: ZOVAZ GOLD.",
         /* 78 */ "25000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo de pontos para\n"
+                 "Mande seu arquivo .tlm para\n"
                  "scores@zovaz.example\n"
                  "e entre no hall da fama.",
         /* 79 */ "janeiro",
@@ -272,7 +272,7 @@ const Edition editionPortuguese = {
     .buttonCaptions = {
         "<<", "<", "N\xCDVEL", ">", ">>",                                       // 0..4
         "RECOME\xC7" "AR", "SALVAR", "CARREGAR", "DESFAZER PASSO",                 // 5..8
-        "DESFAZER LANCE", "VER ATUAL", "VER MELHOR", "PLACAR",               // 9..12
+        "DESFAZER LANCE", "VER REPLAY", "MELHOR SOLU\xC7\xC3O", "PLACAR",               // 9..12
         "OP\xC7\xD5" "ES", "AJUDA", "INFO", "SAIR",                                   // 13..16
         "", "SIM", "N\xC3O",                                                    // 17..19 prompt
         "anterior", "sair\n\najuda", "pr\xF3ximo",                              // 20..22 help
@@ -320,12 +320,12 @@ const Edition editionPortuguese = {
         .cancel = "Cancelar",
         .newPlayerTitle = "Nome do jogador",
         .newPlayerLabel = "Digite um nome para o jogador atual:",
-        .nextNumber = "Usar o pr\xF3ximo n\xFAmero!",
+        .nextNumber = "Usar o pr\xF3ximo n\xFAmero",
         .setupTitle = "Op\xE7\xF5" "es",
         .setupLabels = {"Ver casas ocultas", "Lances por tolm", "Mostrar passos",
-                        "Efeitos sonoros", "Fundo preto", "Desenhar controles", "Jogador atual",
-                        "Cor do mestre", "Confirmar sa\xED" "da", "Pausa do replay (ms)",
-                        "Velocidade de avan\xE7o", "Velocidade do mouse", "Cor dos tolms"},
+                        "Efeitos sonoros", "Fundo preto", "Mostrar teclas", "Jogador atual",
+                        "Cor do tolm mestre", "Confirmar sa\xED" "da", "Pausa do replay (ms)",
+                        "Avan\xE7o r\xE1pido", "Veloc. do mouse", "Cor dos tolms"},
         .masterColorNames = {"Vermelho", "Cinza", "Azul", "Rosa"},
         .normalColorNames = {"Marrom", "Bege", "Amarelo escuro"},
         .quitConfirmNames = {"Nunca", "Sempre", "\xC0s vezes"},
@@ -349,8 +349,8 @@ const Edition editionPortuguese = {
         .boxFormat = "JOGADOR %i",
         .listFormat = "Jogador %i",
         .summaryName = "%s: ",
-        .summaryLevels = "%i n\xEDveis resolvidos / Pontua\xE7\xE3o total: %i",
-        .summaryOneLevel = "resolvido em %i lances e %i passos",
+        .summaryLevels = "N\xEDveis resolvidos: %i / Pontua\xE7\xE3o total: %i",
+        .summaryOneLevel = "resolvido (lances: %i, passos: %i)",
         .summaryUnsolved = "n\xE3o resolvido",
     },
     .prompts = {
@@ -365,25 +365,25 @@ const Edition editionPortuguese = {
     .status = {
         .moves = "LANCES: %i",
         .steps = "PASSOS: %i",
-        .best = "Seu melhor: %i lances",
+        .best = "Sua marca pessoal: %i",
         .notSolved = "n\xE3o resolvido",
         .level = "N\xCDVEL: %i",
-        .replayTitle = "REPETI\xC7\xC3O",
+        .replayTitle = "REPLAY",
         .autoReplayStop = "PARAR",
         .pressLeftButton = "Aperte o bot\xE3o esquerdo",
     },
     .scoreboard = {
         .ratingNames = {"INICIANTE", "H\xC1" "BIL", "TALENTOSO", "AVAN\xC7" "ADO", "EXPERIENTE", "MESTRE",
-                        "PERITO", "G\xCANIO", "SUPERG\xCANIO"},
-        .yourRating = "SEU N\xCDVEL: %s",
+                        "ESPECIALISTA", "G\xCANIO", "SUPERG\xCANIO"},
+        .yourRating = "SUA CATEGORIA: %s",
         .totalScore = "PONTUA\xC7\xC3O TOTAL: %i",
         .perfectScore = "PONTUA\xC7\xC3O PERFEITA: %i",
         .scoreDifference = "DIFEREN\xC7" "A DE PONTOS: %6i",
         .difference = "DIFEREN\xC7" "A: %7.3f%%",
         .differenceUnknown = "DIFEREN\xC7" "A:     ---",
         .totalScoreDiff = "PONTUA\xC7\xC3O: %i (%i)",
-        .moveCount = "%i lances",
-        .oneMove = "1 lance",
+        .moveCount = "lances: %i",
+        .oneMove = "lances: 1",
         .notSolved = "n\xE3o resolvido",
     },
     .help = {
@@ -406,7 +406,7 @@ const Edition editionPortuguese = {
         .mainMenu2 = {
             "O bot\xE3o de replay mostra todos os lances\ndo desafio atual.",
             "Este bot\xE3o carrega e mostra a sua melhor\nsolu\xE7\xE3o para o n\xEDvel atual.",
-            "O placar mostra quantos lances voc\xEA\n"
+            "O placar mostra de quantos lances voc\xEA\n"
             "precisou em cada n\xEDvel e a sua\npontua\xE7\xE3o total.",
             "Use OP\xC7\xD5" "ES para mudar a sensibilidade do\n"
             "mouse, a velocidade do replay ou para\ntrocar de jogador.",
@@ -417,11 +417,11 @@ const Edition editionPortuguese = {
             "voc\xEA vai apertar este bot\xE3o depois de\numas 3 horas ...",
         },
         .replayHelp = {
-            "Este menu aparece quando voc\xEA aperta um dos\ndois bot\xF5" "es de replay.",
+            "Este menu aparece quando voc\xEA aperta um dos dois\nbot\xF5" "es de replay.",
             "um passo \xE0 frente",
             "um lance \xE0 frente",
             "avan\xE7o r\xE1pido",
-            "replay autom\xE1tico\naperte p/ parar",
+            "replay autom\xE1tico\naperte de novo: parar",
             "ir ao lance mostrado",
             "Ao apertar SAIR, o jogo continua a partir dessa\nposi\xE7\xE3o do tabuleiro.",
             "um passo atr\xE1s",
@@ -431,8 +431,8 @@ const Edition editionPortuguese = {
         },
         .shiftKey = "SHIFT",
         .keyControlNames = {"Apagar melhor solu\xE7\xE3o", "Apagar tabuleiro salvo",
-                            "Apagar todos os tabuleiros", "Mostrar casas ocultas", "Modo perito",
-                            "Som lig./desl.", "Ver n\xFAmeros", "Trocar fundo"},
+                            "Apagar todos os tabuleiros", "Mostrar casas ocultas", "Modo especialista",
+                            "Ligar/desligar som", "Ver n\xFAmeros", "Trocar fundo"},
         .keyControlTexts = {
             "Apaga a melhor solu\xE7\xE3o do n\xEDvel escolhido do arquivo de\n"
             "pontua\xE7\xE3o, para reparar arquivos danificados.\n"
@@ -444,7 +444,7 @@ const Edition editionPortuguese = {
             "um tolm est\xE1 sobre outra coisa, como uma\n"
             "armadilha, um buraco ou uma casa de destino.",
             "Liga ou desliga os passos abaixo dos lances durante\n"
-            "o jogo e no resumo do placar.",
+            "o jogo e no placar.",
             "Liga ou desliga os efeitos sonoros.",
             "Liga ou desliga o n\xFAmero de lances\nde cada tolm.",
             "Alterna entre fundo cinza-escuro e preto.",
@@ -477,7 +477,7 @@ const Edition editionPortuguese = {
             "Gosta de Murvel? Diga em polon\xEAs!",
             "Ou\xE7" "a engenheiros japoneses falando do poder dos cubos.",
             "Se voc\xEA n\xE3o consegue acreditar - s\xF3 pode ser isto!",
-            "Pe\xE7" "a ajuda ao filho de Hiper\xEDon - o deus do sol.",
+            "Pe\xE7" "a ajuda ao filho de Hip\xE9rion - o deus do sol.",
             "Visite a aura quente.",
             "Levantar a letra \xE9 mais dif\xED" "cil do que levantar uma tonelada.",
         },

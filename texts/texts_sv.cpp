@@ -19,13 +19,13 @@ const Edition editionSwedish = {
                  "att klicka p\xE5 den,\n"
                  "h\xE5lla knappen nere\n"
                  "och dra den dit du\n"
-                 "vill. Du f\xE5r flytta\n"
-                 "den s\xE5 l\xE5ngt du vill,\n"
-                 "det r\xE4knas som ett drag.",
-        /*  4 */ "N\xE4r M\xC4STARTOLMEN r\xF6r vid den bl\xE5 SP\xC4RREN\n"
+                 "vill. Du f\xE5r flytta den\n"
+                 "hur l\xE5ngt du vill, det\n"
+                 "r\xE4knas som ett drag.",
+        /*  4 */ "N\xE4r M\xC4STARTOLMEN r\xF6r vid den bl\xE5 BOMMEN\n"
                  "blir den ljusbl\xE5. Nu kan du ta bort\n"
-                 "SP\xC4RREN genom att klicka p\xE5 den.\n"
-                 "OBS: du kan bara ta bort SP\xC4RREN n\xE4r den \xE4r\n"
+                 "BOMMEN genom att klicka p\xE5 den.\n"
+                 "OBS: du kan bara ta bort BOMMEN n\xE4r den \xE4r\n"
                  "helt ljusbl\xE5.",
         /*  5 */ "MAGNETER fastnar i\n"
                  "varandra n\xE4r de\n"
@@ -54,8 +54,8 @@ const Edition editionSwedish = {
                  "SP\xC4RR-ZOVAZ\n"
                  "f\xF6rvandlas.",
         /*  8 */ "GR\xD6NA RUTOR \xE4r\n"
-                 "f\xE4llor. Du f\xE5r flytta\n"
-                 "en tolm till en f\xE4lla,\n"
+                 "f\xE4llor. Du f\xE5r st\xE4lla\n"
+                 "en tolm p\xE5 en f\xE4lla,\n"
                  "men n\xE4r tolmen\n"
                  "flyttas bort dyker en\n"
                  "ramtolm upp som\n"
@@ -71,27 +71,27 @@ const Edition editionSwedish = {
                  "en tolm p\xE5\n"
                  "de rutorna\n"
                  "f\xF6rsvinner den.\n"
-                 "Det sker bara\n"
-                 "om det finns svarta\n"
+                 "Det sker bara om\n"
+                 "det finns svarta\n"
                  "rutor under hela\n"
                  "tolmen.",
         /* 11 */ "Zovaz med gula\n"
-                 "linjer \xE4r SKENOR.\n"
-                 "LODR\xC4TA SKENOR kan\n"
+                 "linjer \xE4r GLIDARE.\n"
+                 "LODR\xC4TA GLIDARE kan\n"
                  "bara flyttas upp och\n"
                  "ner, medan\n"
-                 "V\xC5GR\xC4TA SKENOR\n"
+                 "V\xC5GR\xC4TA GLIDARE\n"
                  "kan flyttas \xE5t\n"
                  "v\xE4nster och h\xF6ger.",
-        /* 12 */ "ANTIMAGNETER beter sig\n"
-                 "som MAGNETER. MAGNETER\n"
-                 "och ANTIMAGNETER f\xE5r\n"
+        /* 12 */ "ANTIMAGNETER \xE4r som\n"
+                 "MAGNETER. MAGNETER\n"
+                 "och ANTIMAGNETER kan\n"
                  "inte nudda varandra.",
         /* 13 */ "Du kan inte st\xE4lla\n"
                  "en tolm p\xE5 en\n"
                  "VATTENRUTA, men\n"
                  "med en ELIMINATOR\n"
-                 "kan du ta bort den.",
+                 "tar du bort den.",
         /* 14 */ "SV\xC4VBLOCK sv\xE4var\n"
                  "friktionsfritt\n"
                  "\xF6ver marken.\n"
@@ -119,24 +119,24 @@ const Edition editionSwedish = {
                  "f\xF6r att bilda\n"
                  "M\xC4STARTOLMEN.",
         /* 17 */ "H\xC5LLOCK-ZOVAZ\n"
-                 "anv\xE4nds f\xF6r att t\xE4" "cka\n"
-                 "h\xE5l. Sedan kan du\n"
-                 "flytta alla tolmar\n"
-                 "\xF6ver SVARTA RUTOR.",
+                 "t\xE4" "cker \xF6ver h\xE5l.\n"
+                 "Sedan kan du flytta\n"
+                 "alla tolmar \xF6ver\n"
+                 "SVARTA RUTOR.",
         /* 18 */ "VITA RUTOR \xE4r is.\n"
                  "Om det finns is\n"
                  "eller ett h\xE5l under\n"
-                 "hela tolmen forts\xE4tter\n"
-                 "den att glida\n"
-                 "i samma\n"
-                 "riktning tills den\n"
-                 "stoppas av ramen,\n"
-                 "en tolm, en sp\xE4rr,\n"
-                 "eller tills den\n"
-                 "l\xE4mnar isen.",
+                 "hela tolmen glider\n"
+                 "den vidare i\n"
+                 "samma riktning\n"
+                 "tills den stoppas\n"
+                 "av ramen, en tolm,\n"
+                 "en bom, eller tills\n"
+                 "den l\xE4mnar\n"
+                 "isen.",
         /* 19 */ "Zovaz med gula\n"
-                 "linjer \xE4r SKENOR.\n"
-                 "LODR\xC4TA SKENOR kan\n"
+                 "linjer \xE4r GLIDARE.\n"
+                 "LODR\xC4TA GLIDARE kan\n"
                  "bara flyttas upp och\n"
                  "ner.",
         /* 20 */ "M\xE5let med spelet \xE4r\n"
@@ -177,7 +177,7 @@ const Edition editionSwedish = {
         /* 40 */ "ZOVAZ SOMMART\xC4VLING",
         /* 41 */ "ZOVAZ H\xD6STT\xC4VLING",
         /* 42 */ "ZOVAZ VINTERT\xC4VLING",
-        /* 43 */ "Priserna sk\xE4nks v\xE4nligen av Quill & Pebble Games.",
+        /* 43 */ "Priserna sk\xE4nks gener\xF6st av Quill & Pebble Games.",
         /* 44 */ "SISTA DAG: %s",
         /* 45 */ "H\xF6lls under november och december 2002",
         /* 46 */ "Bes\xF6k:",
@@ -207,7 +207,7 @@ const Edition editionSwedish = {
                  "med spelare fr\xE5n andra l\xE4nder.",
         /* 58 */ "www.zovaz.example/competition",
         /* 59 */ "Skicka din resultatfil %s%s.tlm till contest@zovaz.example.",
-        /* 60 */ "Sista dag f\xF6r ins\xE4ndning: %s.",
+        /* 60 */ "Skicka in senast %s.",
         /* 61 */ "CLOCKWORK: 12 banor fr\xE5n h\xF6stt\xE4vlingen.",
         /* 62 */ "ICE PALACE: 12 hala banor fr\xE5n vintert\xE4vlingen.",
         /* 63 */ "Du har l\xF6st alla banor!\n"
@@ -223,15 +223,15 @@ const Edition editionSwedish = {
         /* 68 */ "Du har l\xF6st alla banor!",
         /* 69 */ "Alla pussel \xE4r l\xF6sta!\n"
                  "ZOVAZ GOLD har 48 nya \xE5t dig.",
-        /* 70 */ "40000 po\xE4ng uppn\xE5tt!\n"
+        /* 70 */ "Du har 40000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och vinn ZOVAZ EXTREME!",
-        /* 71 */ "36000 po\xE4ng uppn\xE5tt!\n"
+        /* 71 */ "Du har 36000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och vinn ZOVAZ GOLD!",
-        /* 72 */ "30000 po\xE4ng uppn\xE5tt!\n"
+        /* 72 */ "Du har 30000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "f\xF6r rabatt p\xE5 ZOVAZ GOLD.",
@@ -239,7 +239,7 @@ const Edition editionSwedish = {
                  "banan! Mejla filen\n"
                  "%s%s.tlm till\n"
                  "contest@zovaz.example",
-        /* 74 */ "27500 po\xE4ng uppn\xE5tt!\n"
+        /* 74 */ "Du har 27500 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och vinn ZOVAZ CLASSIC!",
@@ -250,7 +250,7 @@ const Edition editionSwedish = {
                  "i \xE4mnesraden och ange ditt namn och land.",
         /* 77 */ "Du har l\xF6st alla banor!\n"
                  "N\xE4sta h\xE5llplats: ZOVAZ GOLD.",
-        /* 78 */ "25000 po\xE4ng uppn\xE5tt!\n"
+        /* 78 */ "Du har 25000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och kom med p\xE5 topplistan.",
@@ -272,13 +272,13 @@ const Edition editionSwedish = {
     .buttonCaptions = {
         "<<", "<", "BANA", ">", ">>",                                        // 0..4
         "B\xD6RJA OM", "SPARA BR\xC4" "DE", "LADDA BR\xC4" "DE", "\xC5NGRA STEG",              // 5..8
-        "\xC5NGRA DRAG", "VISA AKTUELL", "VISA B\xC4STA", "RESULTAT",              // 9..12
+        "\xC5NGRA DRAG", "VISA AKTUELL", "B\xC4STA L\xD6SNING", "PO\xC4NGTAVLA",              // 9..12
         "INST\xC4LLNINGAR", "HJ\xC4LP", "INFO", "AVSLUTA",                         // 13..16
         "", "JA", "NEJ",                                                     // 17..19 prompt
-        "f\xF6reg\xE5" "ende", "avsluta\n\nhj\xE4lp", "n\xE4sta",                           // 20..22 help
+        "f\xF6rra", "st\xE4ng\n\nhj\xE4lp", "n\xE4sta",                           // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "G\xC5", "SLUT",           // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "DRAG", "REKORD", "ABSOLUT DIFF.", "% SKILLNAD", "\xD6VERSIKT", "SLUT", // 41..46 scoreboard
+        "DRAG", "REKORD", "ABS. SKILLNAD", "% SKILLNAD", "\xD6VERSIKT", "SLUT", // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Grattis!", "OK", "O", "GRATULERAR!",                                // 48..51
     },
@@ -323,8 +323,8 @@ const Edition editionSwedish = {
         .nextNumber = "Ta bara n\xE4sta nummer!",
         .setupTitle = "Inst\xE4llningar",
         .setupLabels = {"Visa dolda rutor", "Drag per tolm", "Visa steg",
-                        "Ljudeffekter", "Svart bakgrund", "Rita kontroller", "Aktuell spelare",
-                        "M\xE4starens f\xE4rg", "Bekr\xE4" "fta avslut", "Uppspelningspaus (ms)",
+                        "Ljudeffekter", "Svart bakgrund", "Visa tangenter", "Aktuell spelare",
+                        "M\xE4startolmens f\xE4rg", "Bekr\xE4" "fta avslut", "Reprispaus (ms)",
                         "Snabbspolningstakt", "Mushastighet", "Vanliga tolmars f\xE4rg"},
         .masterColorNames = {"R\xF6" "d", "Gr\xE5", "Bl\xE5", "Rosa"},
         .normalColorNames = {"Brun", "Beige", "M\xF6rkgul"},
@@ -334,7 +334,7 @@ const Edition editionSwedish = {
                      "av Teodor Brisk, mail@zovaz.example\n"
                      "2016-10-01\n"
                      "\n"
-                     "En nyskapelse av Zovaz f\xF6r DOS\n"
+                     "En nyversion av Zovaz f\xF6r DOS\n"
                      "av Ilka Varnholt, www.zovaz.example,\n"
                      "som f\xF6ljer 'Tilvar Blocks',\n"
                      "byggt p\xE5 det polska tr\xE4klosspelet 'Murvel'.\n"
@@ -349,7 +349,7 @@ const Edition editionSwedish = {
         .boxFormat = "SPELARE %i",
         .listFormat = "Spelare %i",
         .summaryName = "%s: ",
-        .summaryLevels = "%i banor l\xF6sta / Totalpo\xE4ng: %i",
+        .summaryLevels = "L\xF6sta banor: %i / Totalpo\xE4ng: %i",
         .summaryOneLevel = "l\xF6st p\xE5 %i drag och %i steg",
         .summaryUnsolved = "ol\xF6st",
     },
@@ -370,7 +370,7 @@ const Edition editionSwedish = {
         .level = "BANA: %i",
         .replayTitle = "REPRIS",
         .autoReplayStop = "STOPP",
-        .pressLeftButton = "Tryck v\xE4nster knapp",
+        .pressLeftButton = "Tryck p\xE5 musknappen",
     },
     .scoreboard = {
         .ratingNames = {"NYB\xD6RJARE", "SKICKLIG", "BEG\xC5VAD", "AVANCERAD", "ERFAREN", "M\xC4STARE",
@@ -390,7 +390,7 @@ const Edition editionSwedish = {
         .tutorialNote = "\nSe den\nwebbaserade guiden p\xE5\n\n\nf\xF6r animerad hj\xE4lp\n"
                         "och tips!",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"HUVUDMENY I", "HUVUDMENY II", "UPPSPELNING", "TANGENTER I",
+        .pageTitles = {"HUVUDMENY I", "HUVUDMENY II", "REPRISKNAPPAR", "TANGENTER I",
                        "TANGENTER II", "TANGENTER III"},
         .mainMenu1 = {
             "V\xE4lj bana med pilarna eller tryck p\xE5 den\nbl\xE5 knappen f\xF6r en \xF6versikt.",
@@ -404,11 +404,11 @@ const Edition editionSwedish = {
             "Tar tillbaka ett drag. Ett drag best\xE5r oftast\nav flera steg eller f\xF6rflyttningar.",
         },
         .mainMenu2 = {
-            "Uppspelningsknappen visar alla drag i\ndet aktuella pusslet.",
+            "Reprisknappen visar alla drag i\ndet aktuella pusslet.",
             "Den h\xE4r knappen laddar och visar din b\xE4sta\nl\xF6sning f\xF6r den aktuella banan.",
-            "Resultattavlan visar hur m\xE5nga drag du\nbeh\xF6vde per bana och din totalpo\xE4ng.",
+            "Po\xE4ngtavlan visar hur m\xE5nga drag du\nbeh\xF6vde per bana och din totalpo\xE4ng.",
             "Under inst\xE4llningar \xE4ndrar du musk\xE4nslighet,\n"
-            "uppspelningstakt eller byter spelare.",
+            "reprisens takt eller byter spelare.",
             "Visar hj\xE4lpsidorna.",
             "Bes\xF6k webbsidan med po\xE4ngen f\xF6r de b\xE4sta\n"
             "ZOVAZ-spelarna och skicka in dina resultat!",
@@ -416,11 +416,11 @@ const Edition editionSwedish = {
             "trycker du p\xE5 den h\xE4r knappen efter\nungef\xE4r 3 timmar ..",
         },
         .replayHelp = {
-            "Den h\xE4r menyn visas n\xE4r du trycker p\xE5 n\xE5gon av\nde tv\xE5 uppspelningsknapparna.",
+            "Den h\xE4r menyn visas n\xE4r du trycker p\xE5 en av de tv\xE5\nreprisknapparna.",
             "ett steg fram\xE5t",
             "ett drag fram\xE5t",
             "snabbt fram\xE5t",
-            "autouppspelning\ntryck igen: stopp",
+            "automatisk repris\ntryck igen: stopp",
             "g\xE5 till visat drag",
             "N\xE4r du trycker p\xE5 SLUT forts\xE4tter spelet fr\xE5n\nden st\xE4llningen.",
             "ett steg bak\xE5t",
@@ -442,14 +442,14 @@ const Edition editionSwedish = {
             "Sl\xE5r p\xE5 eller av en markering som visas n\xE4r\n"
             "en tolm st\xE5r p\xE5 n\xE5got annat, till exempel en\n"
             "f\xE4lla, ett h\xE5l eller en m\xE5lruta.",
-            "Sl\xE5r p\xE5 eller av om stegen visas under dragen\n"
-            "medan du spelar och i resultat\xF6versikten.",
+            "V\xE4ljer om stegen visas under dragen medan du\n"
+            "spelar och p\xE5 po\xE4ngtavlan.",
             "Sl\xE5r p\xE5 eller av ljudeffekterna.",
-            "Sl\xE5r p\xE5 eller av om antalet drag\nf\xF6r varje tolm visas.",
+            "V\xE4ljer om antalet drag\nf\xF6r varje tolm visas.",
             "V\xE4xlar mellan m\xF6rkgr\xE5 och svart bakgrund.",
         },
-        .keyControlsNote = "Alla tangentkommandon g\xE4ller bara p\xE5 huvudsk\xE4rmen. De\n"
-                           "fungerar inte i resultat, hj\xE4lp, info och inst\xE4llningar.\n"
+        .keyControlsNote = "Alla tangentkommandon g\xE4ller bara p\xE5 huvudsk\xE4rmen, inte\n"
+                           "p\xE5 po\xE4ngtavlan, i hj\xE4lp, info eller inst\xE4llningar.\n"
                            "Med mellanslag d\xF6ljer eller visar du tangenterna p\xE5\n"
                            "huvudsk\xE4rmen.",
     },
