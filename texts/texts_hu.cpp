@@ -207,7 +207,7 @@ const Edition editionHungarian = {
                  "m\xE1s orsz\xE1gok j\xE1t\xE9kosaival.",
         /* 58 */ "www.zovaz.example/competition",
         /* 59 */ "K\xFCldd el a(z) %s%s.tlm eredm\xE9nyf\xE1jlt a contest@zovaz.example c\xEDmre.",
-        /* 60 */ "Bek\xFCld\xE9si hat\xE1rid\xF5: %s.",
+        /* 60 */ "Bek\xFCld\xE9si hat\xE1rid\xF5: %s",
         /* 61 */ "CLOCKWORK: 12 p\xE1lya az \xF5szi versenyr\xF5l.",
         /* 62 */ "ICE PALACE: 12 cs\xFAsz\xF3s p\xE1lya a t\xE9li versenyr\xF5l.",
         /* 63 */ "Minden p\xE1ly\xE1t megoldott\xE1l!\n"
@@ -235,10 +235,10 @@ const Edition editionHungarian = {
                  "K\xFCldd el a pontf\xE1jlodat:\n"
                  "scores@zovaz.example\n"
                  "ZOVAZ GOLD kedvezm\xE9ny\xE9rt.",
-        /* 73 */ "Megoldottad a verseny-\n"
-                 "p\xE1ly\xE1t! K\xFCldd el a(z)\n"
-                 "%s%s.tlm f\xE1jlt:\n"
-                 "contest@zovaz.example",
+        /* 73 */ "Megoldottad a versenyp\xE1ly\xE1t!\n"
+                 "K\xFCldd el a f\xE1jlt a\n"
+                 "contest@zovaz.example c\xEDmre:\n"
+                 "%s%s.tlm",
         /* 74 */ "El\xE9rted a 27500 pontot!\n"
                  "K\xFCldd el a pontf\xE1jlodat:\n"
                  "scores@zovaz.example\n"
@@ -267,8 +267,8 @@ const Edition editionHungarian = {
         /* 89 */ "november",
         /* 90 */ "december",
     },
-    .deadlineOrdinals = {"1.", "29.", "30.", "31."},
-    .deadlineDate = "%s %s %i",
+    .deadlineOrdinals = {"1", "29", "30", "31"},
+    .deadlineDate = "%3$i. %2$s %1$s.",
     .buttonCaptions = {
         "<<", "<", "P\xC1LYA", ">", ">>",                                       // 0..4
         "\xDAJRAKEZD\xC9S", "MENT\xC9S", "BET\xD6LT\xC9S", "MOZD. VISSZA",               // 5..8
@@ -368,7 +368,7 @@ const Edition editionHungarian = {
         .best = "Legjobb: %i l\xE9p\xE9s",
         .notSolved = "nincs megoldva",
         .level = "P\xC1LYA: %i",
-        .replayTitle = "ISM\xC9TL\xC9S",
+        .replayTitle = "REPLAY",
         .autoReplayStop = "\xC1LLJ",
         .pressLeftButton = "Kattints a bal eg\xE9rgombbal!",
     },

@@ -235,10 +235,10 @@ const Edition editionSwedish = {
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "f\xF6r rabatt p\xE5 ZOVAZ GOLD.",
-        /* 73 */ "Du har l\xF6st t\xE4vlings-\n"
-                 "banan! Mejla filen\n"
-                 "%s%s.tlm till\n"
-                 "contest@zovaz.example",
+        /* 73 */ "Du har l\xF6st t\xE4vlingsbanan!\n"
+                 "Mejla filen nedan till\n"
+                 "contest@zovaz.example:\n"
+                 "%s%s.tlm",
         /* 74 */ "Du har 27500 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"

@@ -312,15 +312,16 @@ TEST(EditionTextPlaces, EveryHeadingAndItsAccentsStayInsideTheirArea)
                 const HeadingAccent& accent = place.accents(*headings)[a];
                 if (!accent.picture) continue;
                 const BlockLetterPicture& mark = *accent.picture;
-                const CvRect at{accent.x, accent.y, accent.x + c * mark.columns, accent.y + c * mark.rows};
+                const int m = accent.cell ? accent.cell : c;  // a mark may have finer cells
+                const CvRect at{accent.x, accent.y, accent.x + m * mark.columns, accent.y + m * mark.rows};
                 if (!Inside(at, {0, 0, kAreaWidth, place.bottom}))
                     list << code << " | " << place.name << " accent " << a << " | " << Describe(at)
                          << " in 0.." << kAreaWidth << " x 0.." << place.bottom << "\n";
                 for (int row = 0; row < mark.rows; ++row) {
                     for (int column = 0; column < mark.columns; ++column) {
                         if (!CellFilled(mark, column, row)) continue;
-                        const CvRect cell{accent.x + c * column, accent.y + c * row,
-                                          accent.x + c * (column + 1), accent.y + c * (row + 1)};
+                        const CvRect cell{accent.x + m * column, accent.y + m * row,
+                                          accent.x + m * (column + 1), accent.y + m * (row + 1)};
                         for (int wy = 0; wy < word.rows; ++wy)
                             for (int wx = 0; wx < word.columns; ++wx)
                                 if (CellFilled(word, wx, wy) &&

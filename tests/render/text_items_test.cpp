@@ -80,6 +80,24 @@ TEST_F(SampleGame, FormatTextItemFillsTheNumberedTextsThatHavePlaceholders)
     EXPECT_STREQ(FormatTextItem(1), "FRAME");
 }
 
+// An edition may write the date in its language's order, year first in Hungarian.
+TEST_F(SampleGame, TheDeadlineTakesTheEditionsOrderOfDayMonthAndYear)
+{
+    StartDrawingForTest(640, 480);
+    const Edition* previous = edition;
+    edition = &editionHungarian;
+    struct Case { int day; const char* deadline; const char* send; } cases[] = {
+        {1, "HAT\xC1RID\xD5: 2002. december 1.", "Bek\xFCld\xE9si hat\xE1rid\xF5: 2002. december 1."},
+        {15, "HAT\xC1RID\xD5: 2002. december 15.", "Bek\xFCld\xE9si hat\xE1rid\xF5: 2002. december 15."},
+    };
+    for (const Case& c : cases) {
+        UseGame(c.day, 11, 2002);
+        EXPECT_STREQ(FormatTextItem(TextDeadline), c.deadline) << c.day;
+        EXPECT_STREQ(FormatTextItem(TextSendDeadline), c.send) << c.day;
+    }
+    edition = previous;
+}
+
 TEST_F(SampleGame, FormatTextItemFillsANullExtraTextWithNothing)
 {
     StartDrawingForTest(640, 480);

@@ -4,31 +4,47 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The conversions of a printf format in order, flags and widths included ("%7.3f%%" gives "7.3f").
+// The conversions of a printf format in the order of the arguments they take, flags and widths
+// included ("%7.3f%%" gives "7.3f"). A translation may take its arguments in another order by
+// numbering them ("%2$s %1$s"), as a language's word order asks.
 std::string Conversions(const char* format)
 {
-    std::string out;
+    std::map<int, std::string> byArgument;
+    int next = 1;
     for (const char* p = format; *p; ++p) {
         if (*p != '%')
             continue;
         ++p;
         if (*p == '%')
             continue;
+        int argument = next++;
+        const char* digits = p;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+        if (*p == '$' && p > digits)
+            argument = std::atoi(digits), ++p;
+        else
+            p = digits;
+        std::string conversion;
         while (*p && std::strchr("+- #0123456789.*", *p))
-            out += *p++;
+            conversion += *p++;
         if (!*p)
             break;
-        out += *p;
-        out += ' ';
+        byArgument[argument] = conversion + *p + ' ';
     }
+    std::string out;
+    for (const auto& [argument, conversion] : byArgument)
+        out += conversion;
     return out;
 }
 
