@@ -22,6 +22,7 @@
 #include "shell/about_dialog.h"
 #include "shell/menu_commands.h"
 #include "shell/setup_dialog.h"
+#include "shell/setup_template.h"
 #include "texts/texts.h"
 #include "dialog_runs.h"
 #include "input_fixture.h"
@@ -31,18 +32,11 @@
 
 namespace {
 
+using namespace setup;
+
 enum : int {
-    IdOk = 1,
-    IdCancel = 2,
-    IdPlayerList = 1004,
-    IdMasterColor = 1005,
-    IdReplayDelay = 1006,
-    IdFastForward = 1007,
-    IdMouseSpeed = 1008,
     IdBlackBackground = 1013,
     IdDrawControls = 1014,
-    IdQuitConfirm = 1022,
-    IdNormalColor = 1023,
     IdAboutText = 1024,
 };
 
