@@ -159,6 +159,33 @@ TEST(Translations, EveryByteHasAGlyphInTheEditionsFonts)
     }
 }
 
+int WidestLine(const char* text)
+{
+    int widest = 0;
+    for (const char* line = text; line;) {
+        const char* end = std::strchr(line, '\n');
+        widest = std::max(widest, int(end ? end - line : std::strlen(line)));
+        line = end ? end + 1 : nullptr;
+    }
+    return widest;
+}
+
+// A game's help pages place the numbered texts 2..21 at positions chosen for the English ones, and
+// every glyph of a font has one width: a translation that is no wider and no taller than the
+// English text stays wherever the game put it.
+TEST(Translations, GameHelpTextsTakeNoMoreRoomThanTheEnglish)
+{
+    for (const Expected& x : translations) {
+        const Edition& e = *x.edition;
+        for (int number = 2; number <= 21; ++number) {
+            const char* english = editionEnglish.textTable[number];
+            const char* text = e.textTable[number];
+            EXPECT_LE(WidestLine(text), WidestLine(english)) << e.language << " text " << number << ": " << text;
+            EXPECT_LE(Lines(text), Lines(english)) << e.language << " text " << number << ": " << text;
+        }
+    }
+}
+
 // The rows of MAIN MENU I grow by 12 units for each line a caption has beyond English.
 TEST(Translations, MainMenuOneRowsGrowWithTheirCaptions)
 {
