@@ -72,7 +72,8 @@ ACCENTS = {
 }
 # A capital, or a small letter as tall as one, fills seven of the eight rows above the baseline: it
 # loses one row and keeps its width, and its mark is one row high with a clear row below it. One
-# row cannot slant, so the marks differ by place and width instead.
+# row cannot slant, so the marks differ by place and width instead: the two dots of a diaeresis
+# are single pixels far apart, so that they do not read as the two strokes of a double acute.
 CAPITAL_ACCENTS = {
     0x300: '..##....',
     0x301: '....##..',
@@ -80,7 +81,7 @@ CAPITAL_ACCENTS = {
     0x303: '.######.',
     0x306: '.######.',
     0x307: '...##...',
-    0x308: '.##..##.',
+    0x308: '.#....#.',
     0x30A: '...##...',
     0x30B: '..##.##.',
     0x30C: '..####..',
