@@ -275,7 +275,7 @@ const Edition editionCroatian = {
         "VRATI POTEZ", "REPRIZA", "OSOBNI REKORD", "REZULTATI",          // 9..12
         "POSTAVKE", "POMO\xC6", "INFO", "IZLAZ",                                // 13..16
         "", "DA", "NE",                                                      // 17..19 prompt
-        "natrag", "kraj\n\npomo\xE6i", "naprijed",                              // 20..22 help
+        "natrag", "kraj\n\npomo\xE6i", "dalje",                                 // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "IZLAZ",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "POTEZI", "REKORDI", "APS. RAZL.", "% RAZL.", "PREGLED", "IZLAZ",    // 41..46 scoreboard
