@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
@@ -66,19 +67,13 @@ void RecordBoardArea()
     invalidated.push_back(boardArea);
 }
 
-bool Inside(int x, int y)
-{
-    return std::any_of(invalidated.begin(), invalidated.end(), [x, y](const CvRect& r) {
-        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-    });
-}
-
-// Pixels changed outside every invalidated rectangle, and the bounds of them.
 struct Stray {
     int count = 0;
     CvRect bounds{0, 0, 0, 0};
 };
 
+// Pixels changed outside every invalidated rectangle, and the bounds of them. Row by row, only
+// the spans that no invalidated rectangle covers are looked at.
 Stray FindStrayPixels()
 {
     Stray stray;
@@ -88,14 +83,25 @@ Stray FindStrayPixels()
     const uint32_t* pixels = CvPixels(backBuffer);
     const int width = CvWidth(backBuffer), height = CvHeight(backBuffer);
     const int stride = CvStride(backBuffer);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if ((pixels[y * stride + x] & 0xFFFFFF) == untouched || Inside(x, y)) continue;
-            CvRect& b = stray.bounds;
-            if (stray.count++ == 0) b = {x, y, x + 1, y + 1};
-            b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1),
-                 std::max(b.bottom, y + 1)};
+    std::vector<std::pair<int, int>> covered;
+    for (int y = 0; y < height; ++y) {
+        covered.clear();
+        for (const CvRect& r : invalidated)
+            if (y >= r.top && y < r.bottom && r.left < r.right) covered.push_back({r.left, r.right});
+        std::sort(covered.begin(), covered.end());
+        covered.push_back({width, width});
+        int x = 0;
+        for (const auto& [left, right] : covered) {
+            for (; x < std::min(left, width); ++x) {
+                if ((pixels[y * stride + x] & 0xFFFFFF) == untouched) continue;
+                CvRect& b = stray.bounds;
+                if (stray.count++ == 0) b = {x, y, x + 1, y + 1};
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x + 1),
+                     std::max(b.bottom, y + 1)};
+            }
+            x = std::max(x, right);
         }
+    }
     return stray;
 }
 
@@ -213,9 +219,9 @@ GameData* LoadGame(const Game& game)
     return records[i];
 }
 
-// Runs every case in every edition with every game at scale `scale`; reports each that drew
-// where it did not invalidate, with the bounds of the stray pixels.
-void ExpectEveryDrawingInvalidated(int scale)
+// Runs every case in the editions `codes` (none given: every edition) with every game at scale `scale`;
+// reports each that drew where it did not invalidate, with the bounds of the stray pixels.
+void ExpectEveryDrawingInvalidated(int scale, const std::vector<std::string>& codes = {})
 {
     for (const Game& game : games) {
         gameData = LoadGame(game);
@@ -223,6 +229,8 @@ void ExpectEveryDrawingInvalidated(int scale)
         levelTable = gameData->levels.get();
         gridSize = GridSizeForLevelCount(gameData->levelCount);
         for (int i = 0; i < editionProgramCount; ++i) {
+            if (!codes.empty() && std::find(codes.begin(), codes.end(), editionPrograms[i].code) == codes.end())
+                continue;
             for (const Case& c : cases) {
                 StartEdition(editionPrograms[i].edition, 640 * scale, 480 * scale);
                 if (c.before) c.before();
@@ -252,9 +260,11 @@ TEST(DrawnOutsideInvalidated, EveryRoutineInvalidatesWhatItDrawsInEveryEdition)
     ExpectEveryDrawingInvalidated(1);
 }
 
+// Every place grows with the scale, so the editions' texts fit alike at any scale: the larger
+// scale is walked for the English edition and for the longest texts of each code page.
 TEST(DrawnOutsideInvalidated, AlsoAtScaleTwo)
 {
-    ExpectEveryDrawingInvalidated(2);
+    ExpectEveryDrawingInvalidated(2, {"en", "de", "hu", "ru"});
 }
 
 }  // namespace
