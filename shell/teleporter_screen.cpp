@@ -5,6 +5,7 @@
 #include "render/bitmap_text.h"
 #include "render/palette.h"
 #include "render/view_areas.h"
+#include "shell/info_screen.h"
 #include "shell/screens.h"
 #include "shell/teleporter.h"
 #include "texts/texts.h"
@@ -37,8 +38,7 @@ void DrawClues(const TeleporterTexts& texts)
 
 void ShowTeleporterScreen()
 {
-    CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
-    InvalidateClientRect(boardArea);
+    FillBoardAreaBackground();
 
     const int s = windowScale;
     const TeleporterTexts& texts = edition->teleporter;
