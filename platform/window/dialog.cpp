@@ -268,9 +268,10 @@ void DlgAddListItem(Dialog* dialog, int id, const char* text)
 {
     if (QComboBox* list = FindList(dialog, id)) {
         int selected = list->currentIndex();
-        list->addItem(TextToUnicode(text));
+        const QString entry = TextToUnicode(text);
+        list->addItem(entry);
         list->setCurrentIndex(selected);  // adding never selects, as in the original lists
-        FitControlText(list, dialog->widget->font());
+        FitListEntry(list, entry, dialog->widget->font());
     }
 }
 

@@ -110,18 +110,32 @@ int ControlTextOverflow(QWidget* widget)
     return WidestLine(widget->font(), LinesOf(widget)) - room;
 }
 
-void FitControlText(QWidget* widget, const QFont& dialogFont)
+// Steps of a quarter point down to three quarters of the dialog's size: a caption that still does
+// not fit then is the template's fault, not the face's.
+constexpr qreal kFitStep = 0.25;
+constexpr qreal kSmallestFit = 0.75;
+
+// Sets `widget` smaller from the size it has, step by step, while `overflows` holds.
+template <typename Overflows>
+static void ShrinkWhile(QWidget* widget, const QFont& dialogFont, Overflows overflows)
 {
-    // Steps of a quarter point down to three quarters of the dialog's size: a caption that
-    // still does not fit then is the template's fault, not the face's.
-    constexpr qreal kStep = 0.25;
-    const qreal smallest = dialogFont.pointSizeF() * 0.75;
-    QFont font = dialogFont;
-    widget->setFont(font);
-    while (ControlTextOverflow(widget) > 0 && font.pointSizeF() - kStep >= smallest) {
-        font.setPointSizeF(font.pointSizeF() - kStep);
+    const qreal smallest = dialogFont.pointSizeF() * kSmallestFit;
+    QFont font = widget->font();
+    while (overflows() && font.pointSizeF() - kFitStep >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - kFitStep);
         widget->setFont(font);
     }
+}
+
+void FitControlText(QWidget* widget, const QFont& dialogFont)
+{
+    widget->setFont(dialogFont);
+    ShrinkWhile(widget, dialogFont, [widget] { return ControlTextOverflow(widget) > 0; });
+}
+
+void FitListEntry(QComboBox* list, const QString& entry, const QFont& dialogFont)
+{
+    ShrinkWhile(list, dialogFont, [list, &entry] { return WidestLine(list->font(), {entry}) > ControlTextRoom(list); });
 }
 
 QWidget* MakeBareControl(DlgControlKind kind, unsigned style, const QString& unicode)

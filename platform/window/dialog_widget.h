@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStringList>
 
+class QComboBox;
+
 #include <vector>
 
 #include "platform/window/dialog.h"
@@ -68,8 +70,13 @@ int WidestLine(const QFont& font, const QStringList& lines);
 int ControlTextOverflow(QWidget* widget);
 
 // Gives the control the dialog's font, or a slightly smaller size of it when its caption (or a
-// list's widest entry) would not fit otherwise. Whenever a caption is set or an entry added.
+// list's widest entry) would not fit otherwise. Whenever a caption is set.
 void FitControlText(QWidget* widget, const QFont& dialogFont);
+
+// After an entry was added to a list: the list's size goes down from where it is until `entry`
+// fits, as far as FitControlText would go. Looks at the new entry only, so a list of many entries
+// is filled in time proportional to their number.
+void FitListEntry(QComboBox* list, const QString& entry, const QFont& dialogFont);
 
 // Called with every dialog once it is shown, for tests that drive it; null: none.
 extern void (*dialogShownHook)(Dialog* dialog);
