@@ -30,8 +30,8 @@ void VisitMessages(const MessageTexts& m, Visit visit, void* context)
 
 void VisitDialogs(const DialogTexts& d, Visit visit, void* context)
 {
-    for (const char* text : {d.changeGame, d.editRecords, d.about, d.ok, d.cancel, d.newPlayerTitle,
-                             d.newPlayerLabel, d.nextNumber, d.setupTitle})
+    for (const char* text : {d.changeGame, d.editRecords, d.about, d.ok, d.cancel, d.yes, d.no,
+                             d.newPlayerTitle, d.newPlayerLabel, d.nextNumber, d.setupTitle})
         visit(text, context);
     VisitAll(d.setupLabels, visit, context);
     VisitAll(d.masterColorNames, visit, context);

@@ -28,7 +28,8 @@ enum TextNumber : int {
     TextJanuary = 79,          // month names 79..90, January to December
 };
 
-// Message boxes (all titled with `errorTitle`) and the names of the places moves come from.
+// Message boxes (all titled with `errorTitle`, their buttons captioned from `DialogTexts`) and the
+// names of the places moves come from.
 struct MessageTexts {
     const char* errorTitle;            // "Error"
     const char* allocationFailed;      // retry-or-quit question of the reallocation
@@ -58,8 +59,10 @@ struct DialogTexts {
     const char* changeGame;        // submenu of the games
     const char* editRecords;       // menu entry (shown with "..." appended) and dialog title
     const char* about;             // menu entry "About..."
-    const char* ok;
+    const char* ok;                // also the button of the error boxes
     const char* cancel;
+    const char* yes;               // the buttons of the retry-or-quit box ('&' marks the mnemonic)
+    const char* no;
     const char* newPlayerTitle;
     const char* newPlayerLabel;
     const char* nextNumber;        // button of the New Player dialog
