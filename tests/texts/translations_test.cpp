@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -53,29 +54,30 @@ int Lines(const char* text)
     return 1 + int(std::count(text, text + std::strlen(text), '\n'));
 }
 
-// What the layout tables fix for one edition: lengths of three texts, the line counts of the
-// "Really quit?" prompt and of the MAIN MENU rows.
+// What the layout tables fix for one edition: the length of the "Best" status, the width of the
+// "Press left button" box at scale 1 (its length may change as long as the box does not), the line
+// counts of the "Really quit?" prompt and of the MAIN MENU rows.
 struct Expected {
     const Edition* edition;
     int playerDigitLimit;
     int bestLength;
-    int pressLeftButtonLength;
+    int pressLeftButtonBox;
     int quitLines;
     int mainMenu1Lines[8];
     int mainMenu2Lines[7];
 };
 
 const Expected translations[] = {
-    {&editionSpanish, 8, 21, 27, 2, {2, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
-    {&editionGerman, 8, 21, 23, 2, {3, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
-    {&editionPortuguese, 8, 21, 23, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
-    {&editionFrench, 9, 18, 28, 2, {2, 1, 1, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
-    {&editionCroatian, 10, 19, 28, 2, {2, 1, 2, 2, 3, 3, 2, 3}, {2, 2, 3, 3, 1, 3, 3}},
-    {&editionRussian, 10, 24, 20, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 2}},
-    {&editionHungarian, 7, 17, 27, 1, {2, 1, 1, 2, 2, 2, 2, 3}, {2, 2, 2, 2, 1, 2, 2}},
-    {&editionBulgarian, 10, 19, 20, 1, {2, 1, 1, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
-    {&editionSwedish, 8, 13, 19, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 3}},
-    {&editionDanish, 8, 15, 24, 1, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 3, 1, 2, 3}},
+    {&editionSpanish, 8, 21, 225, 2, {2, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionGerman, 8, 21, 201, 2, {3, 1, 2, 2, 3, 3, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionPortuguese, 8, 21, 201, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionFrench, 9, 18, 233, 2, {2, 1, 1, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionCroatian, 10, 19, 233, 2, {2, 1, 2, 2, 3, 3, 2, 3}, {2, 2, 3, 3, 1, 3, 3}},
+    {&editionRussian, 10, 24, 201, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 3, 3, 1, 3, 2}},
+    {&editionHungarian, 7, 17, 225, 1, {2, 1, 1, 2, 2, 2, 2, 3}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionBulgarian, 10, 19, 201, 1, {2, 1, 1, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 2}},
+    {&editionSwedish, 8, 13, 201, 2, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 2, 1, 2, 3}},
+    {&editionDanish, 8, 15, 201, 1, {2, 1, 2, 2, 3, 2, 2, 2}, {2, 2, 2, 3, 1, 2, 3}},
 };
 
 // Texts whose line count may differ from English: the rows that the per-edition layout sizes,
@@ -117,7 +119,10 @@ TEST(Translations, LengthsAndLineCountsGiveTheLayoutOfTheEditionsTables)
         EXPECT_EQ(e.playerDigitLimit, x.playerDigitLimit) << e.language;
         EXPECT_EQ(18 - int(std::strlen(e.player.boxFormat)), x.playerDigitLimit) << e.language;
         EXPECT_EQ(int(std::strlen(e.status.best)), x.bestLength) << e.language;
-        EXPECT_EQ(int(std::strlen(e.status.pressLeftButton)), x.pressLeftButtonLength) << e.language;
+        // At scale 1 the box is 201 units wide, wider for a text of more than 24 characters; the same
+        // width gives the same length for a longer text, and so the same box at scale 2.
+        const int length = int(std::strlen(e.status.pressLeftButton));
+        EXPECT_EQ(length > 24 ? 8 * (length + 1) + 1 : 201, x.pressLeftButtonBox) << e.language;
         EXPECT_EQ(Lines(e.prompts.reallyQuit), x.quitLines) << e.language;
         EXPECT_EQ(e.layout.quitPromptTop, x.quitLines == 1 ? 37 : 27) << e.language;
         for (int i = 0; i < 8; ++i)
@@ -170,18 +175,53 @@ int WidestLine(const char* text)
     return widest;
 }
 
-// A game's help pages place the numbered texts 2..21 at positions chosen for the English ones, and
-// every glyph of a font has one width: a translation that is no wider and no taller than the
-// English text stays wherever the game put it.
-TEST(Translations, GameHelpTextsTakeNoMoreRoomThanTheEnglish)
+// The numbered text as a game shows it, its placeholders filled with the same values in every
+// edition, so that only the room the edition's own words take is compared.
+std::string Filled(const Edition& e, int number)
+{
+    const char* text = e.textTable[number];
+    char filled[1024];
+    switch (number) {
+    case TextCompetitionYear:
+        std::snprintf(filled, sizeof filled, text, 2003);
+        break;
+    case TextDeadline:
+    case TextSendDeadline:
+        std::snprintf(filled, sizeof filled, text, "31st December 2002");
+        break;
+    case TextSendScores:
+    case TextPackStatistics:
+        // Extra text, then the file prefix or game title, then the player or statistics-file name.
+        std::snprintf(filled, sizeof filled, text, "Extra", "QUORVEN", "Sixteen Letters!");
+        break;
+    case TextContact:
+    case TextSendResults:
+        std::snprintf(filled, sizeof filled, text, "QUORVEN", "Sixteen Letters!");
+        break;
+    case TextTimedCompetition:
+    case TextSendingAdvice:
+        std::snprintf(filled, sizeof filled, text, "Quorven");
+        break;
+    default:
+        return text;
+    }
+    return filled;
+}
+
+// Games place the numbered texts 2..78 (help texts, credits, competition, milestone and all-solved
+// texts) on their title, info and help screens at positions chosen for the English ones, and every
+// glyph of a font has one width: a translation that is no wider and no taller than the English
+// text stays wherever the game put it. The month names and ordinals that follow are not placed.
+TEST(Translations, PlacedTextsTakeNoMoreRoomThanTheEnglish)
 {
     for (const Expected& x : translations) {
         const Edition& e = *x.edition;
-        for (int number = 2; number <= 21; ++number) {
-            const char* english = editionEnglish.textTable[number];
-            const char* text = e.textTable[number];
-            EXPECT_LE(WidestLine(text), WidestLine(english)) << e.language << " text " << number << ": " << text;
-            EXPECT_LE(Lines(text), Lines(english)) << e.language << " text " << number << ": " << text;
+        for (int number = 2; number < TextJanuary; ++number) {
+            const std::string english = Filled(editionEnglish, number);
+            const std::string text = Filled(e, number);
+            EXPECT_LE(WidestLine(text.c_str()), WidestLine(english.c_str()))
+                << e.language << " text " << number << ": " << text;
+            EXPECT_LE(Lines(text.c_str()), Lines(english.c_str())) << e.language << " text " << number << ": " << text;
         }
     }
 }
