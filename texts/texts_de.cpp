@@ -80,7 +80,7 @@ const Edition editionGerman = {
                  "SCHIEBER. SENKRECHTE\n"
                  "SCHIEBER gleiten nur\n"
                  "nach oben und unten,\n"
-                 "WAAGRECHTE SCHIEBER\n"
+                 "WAAGERECHTE SCHIEBER\n"
                  "nur nach links\n"
                  "und rechts.",
         /* 12 */ "ANTIMAGNETE sind wie\n"
@@ -153,51 +153,51 @@ const Edition editionGerman = {
                  "auf ein Leimfeld, bleibt\n"
                  "er f\xFCr immer kleben.",
         /* 22 */ "Spielidee und Level von Ilka Varnholt",
-        /* 23 */ "Windows-Programm von Teodor Brisk",
+        /* 23 */ "Windows-Programm: Teodor Brisk",
         /* 24 */ "ZOVAZ belebt das klassische DOS-R\xE4tsel neu, das aus\n"
                  "'Murvel' entstand, einem Holzklotzspiel aus Polen.",
-        /* 25 */ "Wenn dir ZOVAZ gef\xE4llt, such nach 'Murvel' aus Holz:\n"
+        /* 25 */ "Gef\xE4llt dir ZOVAZ, such nach 'Murvel' aus Holz:\n"
                  "Es wird nach denselben Regeln gespielt.",
         /* 26 */ "Dank an Nela Ostrik, Bram Quillet und Odo Fenwright!",
-        /* 27 */ "Die Taste 'HILFE' zeigt die Anleitung. Vergiss nicht,\n"
-                 "deine Punkte einzusenden (siehe 'INFO')",
-        /* 28 */ "ZOVAZ CLASSIC: die 48 Level, mit denen alles begann.",
+        /* 27 */ "Der Knopf 'HILFE' zeigt die Anleitung. Vergiss\n"
+                 "nicht, deine Punkte einzusenden (siehe 'INFO')",
+        /* 28 */ "ZOVAZ CLASSIC: 48 Level, mit denen alles begann.",
         /* 29 */ "ZOVAZ GOLD: 48 Level f\xFCr alle, die mehr wollen.",
         /* 30 */ "ZOVAZ EXTREME: 48 Level f\xFCr wahre Meister der Tolms.",
         /* 31 */ "Ein Level enth\xE4lt ein geheimnisvolles Element!",
-        /* 32 */ "Besonderer Dank an alle Level-Designer:",
+        /* 32 */ "Besonderen Dank allen Level-Designern:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "Die Level dieses Spiels wurden von Zovaz-Spielern\n"
                  "entworfen.",
-        /* 37 */ "Level-Editor von Teodor Brisk",
+        /* 37 */ "Level-Editor: Teodor Brisk",
         /* 38 */ "Level gepr\xFC" "ft mit dem L\xF6ser von Sem Taverly",
-        /* 39 */ "ZOVAZ FR\xDCHLINGSWETTBEWERB",
-        /* 40 */ "ZOVAZ SOMMERWETTBEWERB",
-        /* 41 */ "ZOVAZ HERBSTWETTBEWERB",
-        /* 42 */ "ZOVAZ WINTERWETTBEWERB",
-        /* 43 */ "Die Preise stiftet freundlicherweise Quill & Pebble Games.",
-        /* 44 */ "EINSENDESCHLUSS: %s",
-        /* 45 */ "Ausgetragen im November & Dezember 2002",
+        /* 39 */ "ZOVAZ-FR\xDCHLINGSRUNDE",
+        /* 40 */ "ZOVAZ-SOMMERWETTBEWERB",
+        /* 41 */ "ZOVAZ-HERBSTWETTBEWERB",
+        /* 42 */ "ZOVAZ-WINTERWETTBEWERB",
+        /* 43 */ "Mit Dank an Quill & Pebble Games f\xFCr die Preise.",
+        /* 44 */ "STICHTAG: %s",
+        /* 45 */ "Gespielt im November & Dezember 2002",
         /* 46 */ "Besuche:",
-        /* 47 */ "f\xFCr alles \xFC" "ber fr\xFChere und k\xFCnftige Wettbewerbe.",
-        /* 48 */ "f\xFCr Einzelheiten zum Wettbewerb!",
-        /* 49 */ "ZOVAZ WETTBEWERB %i",
+        /* 47 */ "f\xFCr Details zu alten und neuen Wettbewerben.",
+        /* 48 */ "f\xFCr mehr zum Wettbewerb!",
+        /* 49 */ "ZOVAZ-WETTBEWERB %i",
         /* 50 */ "Auf www.zovaz.example: neue Level-Pakete, die weltweite Ruhmeshalle\n"
                  "und die anderen Spiele von Varnholt & Brisk Puzzleworks.",
         /* 51 */ "Au\xDF" "erdem gibt es Preiswettbewerbe, bei denen ein Level zu l\xF6sen ist.\n"
                  "Das aktuelle Wettbewerbsr\xE4tsel steht auf der Website - ebenso alle\n"
                  "fr\xFCheren Wettbewerbsr\xE4tsel und ihre besten bekannten L\xF6sungen.",
         /* 52 */ "%s\n"
-                 "Bitte schicke deine Punktedatei %s%s.tlm an scores@zovaz.example.\n"
+                 "Schicke deine Punktedatei %s%s.tlm an scores@zovaz.example.\n"
                  "Du findest sie im Ordner des Spiels.",
         /* 53 */ "Fragen, Ideen oder neue Level? Schreib an mail@zovaz.example.\n"
-                 "F\xFCr die Rangliste schicke deine Punktedatei %s%s.tlm an scores@zovaz.example.",
-        /* 54 */ "ZOVAZ ist kostenlos. Copyright Varnholt & Brisk Puzzleworks,\n"
-                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
+                 "F\xFCr die Rangliste schicke die Datei %s%s.tlm an scores@zovaz.example.",
+        /* 54 */ "ZOVAZ ist kostenlos. Copyright Varnholt & Brisk\n"
+                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
-                 "Das Level-Paket '%s' f\xFChrt eine Statistik deines Spiels in der Datei %s.\n"
+                 "Das Level-Paket '%s' sammelt eine Spielstatistik in der Datei %s.\n"
                  "Bitte schicke sie zusammen mit deiner Punktedatei ein.",
         /* 56 */ "ZOVAZ '%s' gilt als Wettbewerb auf Zeit.\n"
                  "Du kannst deine Zugzahl\n"
@@ -206,54 +206,55 @@ const Edition editionGerman = {
                  "Du kannst deine Gesamtpunkte und deine Zugzahl\n"
                  "mit Spielern aus anderen L\xE4ndern vergleichen.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Schicke deine Ergebnisdatei %s%s.tlm an contest@zovaz.example.",
+        /* 59 */ "Ergebnisdatei %s%s.tlm an contest@zovaz.example senden.",
         /* 60 */ "Einsendeschluss: %s.",
         /* 61 */ "CLOCKWORK: 12 Level aus dem Herbstwettbewerb.",
-        /* 62 */ "ICE PALACE: 12 rutschige Level aus dem Winterwettbewerb.",
+        /* 62 */ "ICE PALACE: 12 glatte Level des Winterwettbewerbs.",
         /* 63 */ "Du hast alle Level gel\xF6st!\n"
-                 "Probiere ZOVAZ GOLD mit 48 h\xE4rteren R\xE4tseln.",
+                 "ZOVAZ GOLD bietet 48 h\xE4rtere R\xE4tsel.",
         /* 64 */ "Du hast alle Level gel\xF6st!\n"
                  "ZOVAZ EXTREME wartet auf dich.",
-        /* 65 */ "Gut gemacht! Alle Level sind gel\xF6st.\n"
-                 "Die n\xE4" "chste Herausforderung: ZOVAZ GOLD.",
+        /* 65 */ "Gut gemacht! Alle Level gel\xF6st.\n"
+                 "Neue Herausforderung: ZOVAZ GOLD.",
         /* 66 */ "Alle Level gel\xF6st!\n"
-                 "Lust auf mehr? Probiere ZOVAZ CLASSIC.",
+                 "Lust auf mehr? Dann ZOVAZ CLASSIC!",
         /* 67 */ "Du hast alle Level gel\xF6st!\n"
                  "Jetzt beweise dich in ZOVAZ EXTREME.",
-        /* 68 */ "Du hast alle Level gel\xF6st!",
+        /* 68 */ "Du hast alles gel\xF6st!",
         /* 69 */ "Jedes R\xE4tsel ist gel\xF6st!\n"
                  "ZOVAZ GOLD hat 48 neue f\xFCr dich.",
         /* 70 */ "40000 Punkte erreicht!\n"
-                 "Schicke deine Punktedatei an\n"
-                 "scores@zovaz.example\n"
-                 "und gewinne ZOVAZ EXTREME!",
+                 "Gewinne ZOVAZ EXTREME:\n"
+                 "Schicke die Punktedatei\n"
+                 "an scores@zovaz.example",
         /* 71 */ "36000 Punkte erreicht!\n"
-                 "Schicke deine Punktedatei an\n"
-                 "scores@zovaz.example\n"
-                 "und gewinne ZOVAZ GOLD!",
+                 "Gewinne ZOVAZ GOLD:\n"
+                 "Schicke die Punktedatei\n"
+                 "an scores@zovaz.example",
         /* 72 */ "30000 Punkte erreicht!\n"
-                 "Schicke deine Punktedatei an\n"
-                 "scores@zovaz.example\n"
-                 "f\xFCr Rabatt auf ZOVAZ GOLD.",
-        /* 73 */ "Du hast den Wettbewerbslevel\n"
-                 "gel\xF6st! Schicke die Datei\n"
+                 "Schicke die Punktedatei\n"
+                 "an scores@zovaz.example\n"
+                 "f\xFCr ZOVAZ GOLD mit Rabatt.",
+        /* 73 */ "Wettbewerbslevel gel\xF6st!\n"
+                 "Schicke jetzt die Datei\n"
                  "%s%s.tlm an\n"
                  "contest@zovaz.example",
         /* 74 */ "27500 Punkte erreicht!\n"
-                 "Schicke deine Punktedatei an\n"
-                 "scores@zovaz.example\n"
-                 "und gewinne ZOVAZ CLASSIC!",
-        /* 75 */ "Alle Level gel\xF6st - herzlichen Gl\xFC" "ckwunsch!\n"
-                 "Weitere R\xE4tsel warten in ZOVAZ CLASSIC.",
-        /* 76 */ "Bitte zippe .tlm-Dateien nicht und schicke nur eine\n"
+                 "Gewinne ZOVAZ CLASSIC:\n"
+                 "Schicke die Punktedatei\n"
+                 "an scores@zovaz.example",
+        /* 75 */ "Alle Level gel\xF6st - Gl\xFC" "ckwunsch!\n"
+                 "Mehr R\xE4tsel warten in ZOVAZ CLASSIC.",
+        /* 76 */ "Bitte zippe .tlm-Dateien nicht, schicke nur eine\n"
                  "pro E-Mail.  Nenne das Spiel - %s -\n"
                  "im Betreff und gib Namen und Land an.",
         /* 77 */ "Du hast alle Level gel\xF6st!\n"
                  "N\xE4" "chster Halt: ZOVAZ GOLD.",
         /* 78 */ "25000 Punkte erreicht!\n"
-                 "Schicke deine Punktedatei an\n"
-                 "scores@zovaz.example\n"
-                 "f\xFCr die Ruhmeshalle.",
+                 "Schicke die Punktedatei\n"
+                 "an scores@zovaz.example\n"
+                 "und ab in die Ruhmeshalle!",
+
         /* 79 */ "Januar",
         /* 80 */ "Februar",
         /* 81 */ "M\xE4rz",
@@ -272,13 +273,13 @@ const Edition editionGerman = {
     .buttonCaptions = {
         "<<", "<", "LEVEL", ">", ">>",                                       // 0..4
         "NEU ANFANGEN", "SPEICHERN", "LADEN", "SCHRITT ZUR\xDC" "CK",              // 5..8
-        "ZUG ZUR\xDC" "CK", "AKTUELL ZEIGEN", "BESTE L\xD6SUNG", "BESTENLISTE",      // 9..12
+        "ZUG ZUR\xDC" "CK", "REPLAY AKTUELL", "BESTE L\xD6SUNG", "BESTENLISTE",      // 9..12
         "EINSTELLUNGEN", "HILFE", "INFO", "ENDE",                            // 13..16
         "", "JA", "NEIN",                                                    // 17..19 prompt
         "zur\xFC" "ck", "Hilfe\n\nbeenden", "weiter",                              // 20..22 help
-        "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "ENDE",           // 23..32 replay
+        "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "FERTIG",         // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "Z\xDCGE", "REKORDE", "ABS. ABW.", "% ABW.", "\xDC" "BERSICHT", "ENDE",       // 41..46 scoreboard
+        "Z\xDCGE", "REKORDE", "ABS. DIFF.", "% DIFF.", "\xDC" "BERSICHT", "ENDE",     // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Gl\xFC" "ckwunsch!", "OK", "O", "GL\xDC" "CKWUNSCH!",                           // 48..51
     },
@@ -361,7 +362,7 @@ const Edition editionGerman = {
         .deleteSavedBoard = "GESPEICHERTES BRETT",
         .deleteBestSolution = "BESTE L\xD6SUNG",
         .forLevelFromDisk = "f\xFCr Level %i l\xF6schen?",
-        .deleteAllSavedBoards = "ALLE GESICHERTEN BRETTER von\n\n%s l\xF6schen?",
+        .deleteAllSavedBoards = "ALLE GESP. BRETTER von\n\n%s l\xF6schen?",
         .noteOneFile = "(Hinweis: l\xF6scht 1 Datei)",
         .noteFiles = "(Hinweis: l\xF6scht %i Dateien)",
     },
@@ -376,7 +377,7 @@ const Edition editionGerman = {
         .pressLeftButton = "Linke Maustaste dr\xFC" "cken",
     },
     .scoreboard = {
-        .ratingNames = {"ANF\xC4NGER", "GESCHICKT", "BEGABT", "FORTGESCHRITTEN", "ERFAHREN", "MEISTER",
+        .ratingNames = {"ANF\xC4NGER", "K\xD6NNER", "TALENT", "FORTGESCHRITTENER", "ROUTINIER", "MEISTER",
                         "EXPERTE", "GENIE", "SUPERGENIE"},
         .yourRating = "DEIN RANG: %s",
         .totalScore = "GESAMTPUNKTE: %i",
@@ -396,20 +397,20 @@ const Edition editionGerman = {
         .pageTitles = {"HAUPTMEN\xDC I", "HAUPTMEN\xDC II", "REPLAY-STEUERUNG", "TASTEN I", "TASTEN II",
                        "TASTEN III"},
         .mainMenu1 = {
-            "W\xE4hle den Level mit den Pfeilen oder dr\xFC" "cke\ndie blaue Taste f\xFCr eine \xDC" "bersicht\naller Level.",
+            "W\xE4hle den Level mit den Pfeilen oder dr\xFC" "cke\nden blauen Knopf f\xFCr eine \xDC" "bersicht\naller Level.",
             "Hier steht der Name des aktuellen Levels.",
             "Der aktuelle Spieler. \xC4ndern mit\nEINSTELLUNGEN.",
-            "Dr\xFC" "cke diese Taste, um neu anzufangen,\nwenn du nicht weiterkommst.",
+            "Dr\xFC" "cke diesen Knopf, um neu anzufangen,\nwenn du nicht weiterkommst.",
             "Speichert das Brett des aktuellen Levels.\n"
             "Jeder Spieler kann f\xFCr jeden Level ein\ngespeichertes Brett haben.",
-            "Diese Taste l\xE4" "dt das gespeicherte Brett\n"
+            "Dieser Knopf l\xE4" "dt das gespeicherte Brett\n"
             "des gew\xE4hlten Levels\n(falls vorhanden).",
             "Nimmt einen Schritt zur\xFC" "ck. Ein Schritt ist\neine Verschiebung eines Tolms.",
             "Nimmt einen Zug zur\xFC" "ck. Ein Zug besteht meist\naus mehreren Schritten.",
         },
         .mainMenu2 = {
-            "Die Replay-Taste zeigt alle Z\xFCge des\naktuellen R\xE4tsels.",
-            "Diese Taste l\xE4" "dt deine beste L\xF6sung f\xFCr\nden aktuellen Level und spielt sie ab.",
+            "Der Replay-Knopf zeigt alle Z\xFCge des\naktuellen R\xE4tsels.",
+            "Dieser Knopf l\xE4" "dt deine beste L\xF6sung f\xFCr\nden aktuellen Level und spielt sie ab.",
             "Die Bestenliste zeigt, wie viele Z\xFCge du\n"
             "f\xFCr jeden Level gebraucht hast, und\ndeine Gesamtpunkte.",
             "In den Einstellungen \xE4nderst du die\n"
@@ -418,16 +419,17 @@ const Edition editionGerman = {
             "Besuche die Internetseite mit den Punkten\n"
             "der besten ZOVAZ-Spieler und schicke\ndeine Ergebnisse ein!",
             "Die einzige M\xF6glichkeit, ZOVAZ zu verlassen.\n"
-            "Meist dr\xFC" "ckst du diese Taste nach\netwa 3 Stunden ...",
+            "Meist dr\xFC" "ckst du diesen Knopf nach\netwa 3 Stunden ...",
         },
         .replayHelp = {
-            "Dieses Men\xFC erscheint, wenn du eine der Replay-\nTasten dr\xFC" "ckst.",
+            "Dieses Men\xFC erscheint, wenn du einen der Replay-\nKn\xF6pfe dr\xFC" "ckst.",
+
             "Schritt vor",
             "Zug vor",
             "schnell vor",
             "Auto-Replay\nnochmals: Stopp",
             "zum angezeigten Zug",
-            "Nach ENDE geht das Spiel von dieser Stellung\naus weiter.",
+            "Mit FERTIG geht das Spiel von dieser Stellung\naus weiter.",
             "Schritt zur\xFC" "ck",
             "Zug zur\xFC" "ck",
             "zum Anfang",
@@ -466,9 +468,10 @@ const Edition editionGerman = {
                  "die in der unteren rechten Ecke von Level 48 fehlen. Die\n"
                  "Teile sind in mehreren Leveln versteckt. Jedes Mal, wenn du\n"
                  "einen davon l\xF6st, bekommst du ein Teil und einen neuen\n"
-                 "Hinweis (unten), wo das n\xE4" "chste Teil zu finden ist. Sind alle\n"
-                 "Teile beisammen, arbeitet der Teleporter, und du kannst\n"
-                 "Level 48 l\xF6sen.",
+                 "Hinweis (unten), wo das n\xE4" "chste Teil zu finden ist.\n"
+                 "Sind alle Teile beisammen, arbeitet der Teleporter, und\n"
+                 "du kannst Level 48 l\xF6sen.",
+
         .goodLuck = "VIEL GL\xDC" "CK!",
         .yourClues = "Deine Hinweise:",
         .clues = {
