@@ -28,9 +28,9 @@ const Edition editionSwedish = {
                  "OBS: du kan bara ta bort BOMMEN n\xE4r den \xE4r\n"
                  "helt ljusbl\xE5.",
         /*  5 */ "MAGNETER fastnar i\n"
-                 "varandra n\xE4r de\n"
-                 "nuddar varandra och\n"
-                 "r\xF6r sig som en tolm.",
+                 "varandra vid\n"
+                 "ber\xF6ring och r\xF6r sig\n"
+                 "sedan som en tolm.",
         /*  6 */ "MAGISKA ZOVAZ \xE4r\n"
                  "alltid en grupp om\n"
                  "fyra tolmar som\n"
@@ -145,45 +145,45 @@ const Edition editionSwedish = {
                  "platsen som markeras\n"
                  "av M\xC5LRUTORNA.\n"
                  "MAGNETERNA fastnar i\n"
-                 "varandra n\xE4r de\n"
-                 "nuddar varandra och\n"
-                 "r\xF6r sig som en tolm.",
+                 "varandra vid\n"
+                 "ber\xF6ring och r\xF6r sig\n"
+                 "sedan som en tolm.",
         /* 21 */ "ORANGE RUTOR \xE4r lim.\n"
                  "Om du st\xE4ller en tolm\n"
                  "p\xE5 en limruta blir\n"
                  "den fast f\xF6r alltid.",
         /* 22 */ "Spelid\xE9 och banor av Ilka Varnholt",
         /* 23 */ "Windowsprogram av Teodor Brisk",
-        /* 24 */ "ZOVAZ \xE5terskapar det klassiska DOS-pusslet, som v\xE4xte fram\n"
-                 "ur 'Murvel', ett polskt spel med tr\xE4klossar.",
-        /* 25 */ "Gillar du ZOVAZ, leta efter en 'Murvel'-l\xE5" "da i tr\xE4:\n"
-                 "den spelas med samma regler.",
+        /* 24 */ "ZOVAZ \xE5terskapar det klassiska DOS-pusslet, som v\xE4xte\n"
+                 "fram ur 'Murvel', ett polskt spel med tr\xE4klossar.",
+        /* 25 */ "Gillar du ZOVAZ, leta efter spelet 'Murvel' i tr\xE4:\n"
+                 "det spelas med samma regler.",
         /* 26 */ "Tack till Nela Ostrik, Bram Quillet och Odo Fenwright!",
         /* 27 */ "Knappen 'HJ\xC4LP' ger instruktioner, och gl\xF6m\n"
                  "inte att skicka in dina po\xE4ng (se 'INFO')",
         /* 28 */ "ZOVAZ CLASSIC: de 48 banor d\xE4r allt b\xF6rjade.",
         /* 29 */ "ZOVAZ GOLD: 48 banor f\xF6r dig som vill ha mer.",
         /* 30 */ "ZOVAZ EXTREME: 48 banor f\xF6r sanna tolmm\xE4stare.",
-        /* 31 */ "En bana har ett odokumenterat mystiskt element!",
-        /* 32 */ "Ett s\xE4rskilt tack till alla bankonstrukt\xF6rer:",
+        /* 31 */ "En bana har ett odokumenterat g\xE5tfullt inslag!",
+        /* 32 */ "Ett extra tack till alla banskapare:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "Banorna i det h\xE4r spelet har konstruerats av Zovaz-\n"
                  "spelare.",
-        /* 37 */ "Banredigerare av Teodor Brisk",
+        /* 37 */ "Baneditor av Teodor Brisk",
         /* 38 */ "Banorna kontrollerade med Sem Taverlys l\xF6sare",
-        /* 39 */ "ZOVAZ V\xC5RT\xC4VLING",
-        /* 40 */ "ZOVAZ SOMMART\xC4VLING",
-        /* 41 */ "ZOVAZ H\xD6STT\xC4VLING",
-        /* 42 */ "ZOVAZ VINTERT\xC4VLING",
+        /* 39 */ "ZOVAZ-V\xC5RT\xC4VLING",
+        /* 40 */ "ZOVAZ-SOMMART\xC4VLING",
+        /* 41 */ "ZOVAZ-H\xD6STT\xC4VLING",
+        /* 42 */ "ZOVAZ-VINTERT\xC4VLING",
         /* 43 */ "Priserna sk\xE4nks gener\xF6st av Quill & Pebble Games.",
-        /* 44 */ "SISTA DAG: %s",
-        /* 45 */ "H\xF6lls under november och december 2002",
+        /* 44 */ "SENAST: %s",
+        /* 45 */ "H\xF6lls i november och december 2002",
         /* 46 */ "Bes\xF6k:",
         /* 47 */ "f\xF6r mer om tidigare och kommande t\xE4vlingar.",
-        /* 48 */ "f\xF6r detaljer om t\xE4vlingen!",
-        /* 49 */ "ZOVAZ T\xC4VLING %i",
+        /* 48 */ "f\xF6r mer om t\xE4vlingen!",
+        /* 49 */ "ZOVAZ-T\xC4VLING %i",
         /* 50 */ "Bes\xF6k www.zovaz.example f\xF6r nya banpaket, den globala topplistan\n"
                  "och de andra spelen fr\xE5n Varnholt & Brisk Puzzleworks.",
         /* 51 */ "Dessutom finns prist\xE4vlingar d\xE4r du ska l\xF6sa en bana.\n"
@@ -194,8 +194,8 @@ const Edition editionSwedish = {
                  "Du hittar den i spelets mapp.",
         /* 53 */ "Fr\xE5gor, id\xE9" "er eller nya banor? Skriv till mail@zovaz.example.\n"
                  "Skicka din po\xE4ngfil %s%s.tlm till scores@zovaz.example f\xF6r topplistan.",
-        /* 54 */ "ZOVAZ \xE4r gratis. Copyright Varnholt & Brisk Puzzleworks,\n"
-                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "ZOVAZ \xE4r gratis. Copyright Varnholt & Brisk\n"
+                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "Banpaketet '%s' f\xF6r statistik \xF6ver ditt spel i filen %s.\n"
                  "Skicka in den tillsammans med din po\xE4ngfil.",
@@ -206,12 +206,12 @@ const Edition editionSwedish = {
                  "Du kan j\xE4mf\xF6ra din totalpo\xE4ng och ditt antal drag\n"
                  "med spelare fr\xE5n andra l\xE4nder.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Skicka din resultatfil %s%s.tlm till contest@zovaz.example.",
+        /* 59 */ "Mejla resultatfilen %s%s.tlm till contest@zovaz.example.",
         /* 60 */ "Skicka in senast %s.",
         /* 61 */ "CLOCKWORK: 12 banor fr\xE5n h\xF6stt\xE4vlingen.",
         /* 62 */ "ICE PALACE: 12 hala banor fr\xE5n vintert\xE4vlingen.",
         /* 63 */ "Du har l\xF6st alla banor!\n"
-                 "Prova ZOVAZ GOLD med 48 sv\xE5rare pussel.",
+                 "Prova ZOVAZ GOLD: 48 sv\xE5rare pussel.",
         /* 64 */ "Du har l\xF6st alla banor!\n"
                  "ZOVAZ EXTREME v\xE4ntar p\xE5 dig.",
         /* 65 */ "Bra gjort! Alla banor \xE4r l\xF6sta.\n"
@@ -219,19 +219,19 @@ const Edition editionSwedish = {
         /* 66 */ "Alla banor l\xF6sta!\n"
                  "Vill du ha mer? Prova ZOVAZ CLASSIC.",
         /* 67 */ "Du har l\xF6st alla banor!\n"
-                 "Visa nu vad du g\xE5r f\xF6r i ZOVAZ EXTREME.",
-        /* 68 */ "Du har l\xF6st alla banor!",
+                 "Visa vad du g\xE5r f\xF6r i ZOVAZ EXTREME.",
+        /* 68 */ "Alla banor \xE4r l\xF6sta!",
         /* 69 */ "Alla pussel \xE4r l\xF6sta!\n"
                  "ZOVAZ GOLD har 48 nya \xE5t dig.",
-        /* 70 */ "Du har 40000 po\xE4ng!\n"
+        /* 70 */ "Du har 40 000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och vinn ZOVAZ EXTREME!",
-        /* 71 */ "Du har 36000 po\xE4ng!\n"
+        /* 71 */ "Du har 36 000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och vinn ZOVAZ GOLD!",
-        /* 72 */ "Du har 30000 po\xE4ng!\n"
+        /* 72 */ "Du har 30 000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "f\xF6r rabatt p\xE5 ZOVAZ GOLD.",
@@ -239,7 +239,7 @@ const Edition editionSwedish = {
                  "Mejla filen nedan till\n"
                  "contest@zovaz.example:\n"
                  "%s%s.tlm",
-        /* 74 */ "Du har 27500 po\xE4ng!\n"
+        /* 74 */ "Du har 27 500 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och vinn ZOVAZ CLASSIC!",
@@ -249,8 +249,8 @@ const Edition editionSwedish = {
                  "per mejl.  Skriv spelets namn - %s -\n"
                  "i \xE4mnesraden och ange ditt namn och land.",
         /* 77 */ "Du har l\xF6st alla banor!\n"
-                 "N\xE4sta h\xE5llplats: ZOVAZ GOLD.",
-        /* 78 */ "Du har 25000 po\xE4ng!\n"
+                 "N\xE4sta stopp: ZOVAZ GOLD.",
+        /* 78 */ "Du har 25 000 po\xE4ng!\n"
                  "Mejla din po\xE4ngfil till\n"
                  "scores@zovaz.example\n"
                  "och kom med p\xE5 topplistan.",
@@ -272,13 +272,13 @@ const Edition editionSwedish = {
     .buttonCaptions = {
         "<<", "<", "BANA", ">", ">>",                                        // 0..4
         "B\xD6RJA OM", "SPARA BR\xC4" "DE", "LADDA BR\xC4" "DE", "\xC5NGRA STEG",              // 5..8
-        "\xC5NGRA DRAG", "VISA AKTUELL", "B\xC4STA L\xD6SNING", "PO\xC4NGTAVLA",              // 9..12
+        "\xC5NGRA DRAG", "AKTUELL REPRIS", "B\xC4STA L\xD6SNING", "PO\xC4NGTAVLA",       // 9..12
         "INST\xC4LLNINGAR", "HJ\xC4LP", "INFO", "AVSLUTA",                         // 13..16
         "", "JA", "NEJ",                                                     // 17..19 prompt
         "f\xF6rra", "st\xE4ng\n\nhj\xE4lp", "n\xE4sta",                           // 20..22 help
-        "", "<", ">", "<-", "->", "0", ">>", "AUTO", "G\xC5", "SLUT",           // 23..32 replay
+        "", "<", ">", "<-", "->", "0", ">>", "AUTO", "G\xC5", "ST\xC4NG",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "DRAG", "REKORD", "ABS. SKILLNAD", "% SKILLNAD", "\xD6VERSIKT", "SLUT", // 41..46 scoreboard
+        "DRAG", "REKORD", "ABS. SKILLNAD", "% SKILLNAD", "\xD6VERSIKT", "ST\xC4NG", // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Grattis!", "OK", "O", "GRATULERAR!",                                // 48..51
     },
@@ -298,10 +298,11 @@ const Edition editionSwedish = {
                        "f\xF6r DOS-tolmar. Jag kan inte skriva din\n"
                        "l\xF6sning till po\xE4ngfilen, men du kan\n"
                        "spara den med SPARA BR\xC4" "DE",
-        .invalidMove = "Ogiltigt drag hittat i: %s",
+        .invalidMove = "Ogiltigt drag hittades i %s",
         .sourceBestSolution = "b\xE4sta l\xF6sningen",
-        .sourceSavedBoard = "sparat br\xE4" "de",
-        .sourceClipboard = "urklipp",
+        .sourceSavedBoard = "det sparade br\xE4" "det",
+        .sourceClipboard = "urklippet",
+
         .teleporterInactive = "Teleportern \xE4r inte aktiv!",
         .savedBoardLoadError = "Fel vid laddning av sparat br\xE4" "de",
         .savedBoardSaveError = "Fel vid sparande av br\xE4" "det",
@@ -324,7 +325,7 @@ const Edition editionSwedish = {
         .newPlayerLabel = "Ange ett namn f\xF6r den aktuella spelaren:",
         .nextNumber = "Ta bara n\xE4sta nummer!",
         .setupTitle = "Inst\xE4llningar",
-        .setupLabels = {"Visa dolda rutor", "Drag per tolm", "Visa steg",
+        .setupLabels = {"Visa dolda rutor", "Visa drag per tolm", "Visa steg",
                         "Ljudeffekter", "Svart bakgrund", "Visa tangenter", "Aktuell spelare",
                         "M\xE4startolmens f\xE4rg", "Bekr\xE4" "fta avslut", "Reprispaus (ms)",
                         "Snabbspolningstakt", "Mushastighet", "Vanliga tolmars f\xE4rg"},
@@ -338,8 +339,9 @@ const Edition editionSwedish = {
                      "\n"
                      "En nyversion av Zovaz f\xF6r DOS\n"
                      "av Ilka Varnholt, www.zovaz.example,\n"
-                     "som f\xF6ljer 'Tilvar Blocks',\n"
-                     "byggt p\xE5 det polska tr\xE4klosspelet 'Murvel'.\n"
+                     "som f\xF6ljer 'Tilvar Blocks'\n"
+                     "och bygger p\xE5 det polska tr\xE4klosspelet 'Murvel'.\n"
+
                      "\xD6vers\xE4ttning: Elin Strandqvist",
         .restoreWindow = "&\xC5terst\xE4ll",
         .minimizeWindow = "Mi&nimera",
@@ -424,7 +426,7 @@ const Edition editionSwedish = {
             "snabbt fram\xE5t",
             "automatisk repris\ntryck igen: stopp",
             "g\xE5 till visat drag",
-            "N\xE4r du trycker p\xE5 SLUT forts\xE4tter spelet fr\xE5n\nden st\xE4llningen.",
+            "N\xE4r du trycker p\xE5 ST\xC4NG forts\xE4tter spelet fr\xE5n\nden st\xE4llningen.",
             "ett steg bak\xE5t",
             "ett drag bak\xE5t",
             "till b\xF6rjan",
