@@ -15,13 +15,13 @@ const Edition editionDanish = {
                  "MESTERTOLMEN hen til\n"
                  "den plads, som\n"
                  "M\xC5LFELTERNE markerer.",
-        /*  3 */ "Du flytter en tolm ved\n"
-                 "at klikke p\xE5 den,\n"
-                 "holde knappen nede\n"
-                 "og tr\xE6kke den derhen,\n"
-                 "hvor du vil. Du m\xE5\n"
-                 "flytte den s\xE5 langt,\n"
-                 "du vil: det er \xE9t tr\xE6k.",
+        /*  3 */ "Flyt en tolm ved at\n"
+                 "klikke p\xE5 den, holde\n"
+                 "knappen nede og\n"
+                 "tr\xE6kke den p\xE5 plads.\n"
+                 "Du m\xE5 flytte den s\xE5\n"
+                 "langt, du vil - det\n"
+                 "t\xE6ller som \xE9t tr\xE6k.",
         /*  4 */ "N\xE5r MESTERTOLMEN r\xF8rer den bl\xE5 BARRIERE,\n"
                  "bliver den lysebl\xE5. Nu kan du fjerne\n"
                  "BARRIEREN ved at klikke p\xE5 den.\n"
@@ -154,15 +154,15 @@ const Edition editionDanish = {
                  "den fast for altid.",
         /* 22 */ "Spilid\xE9 og baner af Ilka Varnholt",
         /* 23 */ "Windows-program af Teodor Brisk",
-        /* 24 */ "ZOVAZ genskaber det klassiske DOS-puslespil, som voksede\n"
-                 "ud af 'Murvel', et polsk spil med tr\xE6klodser.",
-        /* 25 */ "Kan du lide ZOVAZ, s\xE5 se efter en 'Murvel'-\xE6ske af tr\xE6:\n"
-                 "den spilles efter de samme regler.",
+        /* 24 */ "ZOVAZ genskaber det klassiske DOS-puslespil, der\n"
+                 "voksede ud af 'Murvel', et polsk spil med tr\xE6klodser.",
+        /* 25 */ "Kan du lide ZOVAZ, s\xE5 se efter 'Murvel' i tr\xE6:\n"
+                 "det spilles efter de samme regler.",
         /* 26 */ "Tak til Nela Ostrik, Bram Quillet og Odo Fenwright!",
         /* 27 */ "Knappen 'HJ\xC6LP' giver vejledning, og glem ikke\n"
                  "at indsende dine point (se 'INFO')",
-        /* 28 */ "ZOVAZ CLASSIC: de 48 baner, hvor det hele begyndte.",
-        /* 29 */ "ZOVAZ GOLD: 48 baner til spillere, der vil have mere.",
+        /* 28 */ "ZOVAZ CLASSIC: 48 baner, hvor det hele begyndte.",
+        /* 29 */ "ZOVAZ GOLD: 48 baner til dig, der vil have mere.",
         /* 30 */ "ZOVAZ EXTREME: 48 baner til sande tolmmestre.",
         /* 31 */ "\xC9n bane har et udokumenteret mystisk element!",
         /* 32 */ "En s\xE6rlig tak til alle banedesignere:",
@@ -172,18 +172,18 @@ const Edition editionDanish = {
         /* 36 */ "Banerne i dette spil er designet af Zovaz-\n"
                  "spillere.",
         /* 37 */ "Baneeditor af Teodor Brisk",
-        /* 38 */ "Banerne er kontrolleret med Sem Taverlys l\xF8ser",
-        /* 39 */ "ZOVAZ FOR\xC5RSKONKURRENCE",
-        /* 40 */ "ZOVAZ SOMMERKONKURRENCE",
-        /* 41 */ "ZOVAZ EFTER\xC5RSKONKURRENCE",
-        /* 42 */ "ZOVAZ VINTERKONKURRENCE",
+        /* 38 */ "Banerne er tjekket med Sem Taverlys l\xF8ser",
+        /* 39 */ "ZOVAZ-FOR\xC5RSKONKURRENCE",
+        /* 40 */ "ZOVAZ-SOMMERKONKURRENCE",
+        /* 41 */ "ZOVAZ-EFTER\xC5RSRUNDE",
+        /* 42 */ "ZOVAZ-VINTERKONKURRENCE",
         /* 43 */ "Pr\xE6mierne er gener\xF8st sk\xE6nket af Quill & Pebble Games.",
-        /* 44 */ "SIDSTE FRIST: %s",
+        /* 44 */ "FRIST: %s",
         /* 45 */ "Afholdt i november og december 2002",
         /* 46 */ "Bes\xF8g:",
-        /* 47 */ "for mere om tidligere og kommende konkurrencer.",
-        /* 48 */ "for detaljer om konkurrencen!",
-        /* 49 */ "ZOVAZ KONKURRENCE %i",
+        /* 47 */ "for mere om gamle og kommende konkurrencer.",
+        /* 48 */ "for alt om konkurrencen!",
+        /* 49 */ "ZOVAZ-KONKURRENCE %i",
         /* 50 */ "Bes\xF8g www.zovaz.example for nye banepakker, den globale topliste\n"
                  "og de andre spil fra Varnholt & Brisk Puzzleworks.",
         /* 51 */ "Derudover er der pr\xE6miekonkurrencer, hvor du skal l\xF8se \xE9n bane.\n"
@@ -193,9 +193,9 @@ const Edition editionDanish = {
                  "Send din pointfil %s%s.tlm til scores@zovaz.example.\n"
                  "Du finder den i spillets mappe.",
         /* 53 */ "Sp\xF8rgsm\xE5l, id\xE9" "er eller nye baner? Skriv til mail@zovaz.example.\n"
-                 "Send din pointfil %s%s.tlm til scores@zovaz.example for at komme p\xE5 listen.",
-        /* 54 */ "ZOVAZ er gratis. Copyright Varnholt & Brisk Puzzleworks,\n"
-                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
+                 "Kom p\xE5 toplisten: send din pointfil %s%s.tlm til scores@zovaz.example.",
+        /* 54 */ "ZOVAZ er gratis. Copyright Varnholt & Brisk\n"
+                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "Banepakken '%s' f\xF8rer statistik over dit spil i filen %s.\n"
                  "Send den ind sammen med din pointfil.",
@@ -203,24 +203,24 @@ const Edition editionDanish = {
                  "Du kan sammenligne dit antal tr\xE6k\n"
                  "med spillere fra andre lande.",
         /* 57 */ "ZOVAZ regnes for en verdensomsp\xE6ndende konkurrence.\n"
-                 "Du kan sammenligne din samlede score og dit antal tr\xE6k\n"
+                 "Du kan sammenligne dine point i alt og dit antal tr\xE6k\n"
                  "med spillere fra andre lande.",
         /* 58 */ "www.zovaz.example/competition",
         /* 59 */ "Send din resultatfil %s%s.tlm til contest@zovaz.example.",
-        /* 60 */ "Sidste frist for indsendelse: %s.",
-        /* 61 */ "CLOCKWORK: 12 baner fra efter\xE5rskonkurrencen.",
-        /* 62 */ "ICE PALACE: 12 glatte baner fra vinterkonkurrencen.",
+        /* 60 */ "Frist for indsendelse: %s.",
+        /* 61 */ "CLOCKWORK: 12 baner fra efter\xE5rsrunden.",
+        /* 62 */ "ICE PALACE: vinterkonkurrencens 12 glatte baner.",
         /* 63 */ "Du har l\xF8st alle baner!\n"
-                 "Pr\xF8v ZOVAZ GOLD med 48 sv\xE6rere opgaver.",
+                 "Pr\xF8v ZOVAZ GOLD: 48 sv\xE6rere opgaver.",
         /* 64 */ "Du har l\xF8st alle baner!\n"
                  "ZOVAZ EXTREME venter p\xE5 dig.",
         /* 65 */ "Godt g\xE5" "et! Alle baner er l\xF8st.\n"
                  "N\xE6ste udfordring: ZOVAZ GOLD.",
         /* 66 */ "Alle baner l\xF8st!\n"
-                 "Vil du have mere? Pr\xF8v ZOVAZ CLASSIC.",
+                 "Lyst til mere? Pr\xF8v ZOVAZ CLASSIC.",
         /* 67 */ "Du har l\xF8st alle baner!\n"
-                 "Vis nu, hvad du kan, i ZOVAZ EXTREME.",
-        /* 68 */ "Du har l\xF8st alle baner!",
+                 "Vis, hvad du kan, i ZOVAZ EXTREME.",
+        /* 68 */ "Alle baner er l\xF8st!",
         /* 69 */ "Alle opgaver er l\xF8st!\n"
                  "ZOVAZ GOLD har 48 nye til dig.",
         /* 70 */ "40000 point n\xE5" "et!\n"
@@ -244,7 +244,7 @@ const Edition editionDanish = {
                  "scores@zovaz.example\n"
                  "og vind ZOVAZ CLASSIC!",
         /* 75 */ "Alle baner l\xF8st - tillykke!\n"
-                 "Flere opgaver venter i ZOVAZ CLASSIC.",
+                 "Nye opgaver venter i ZOVAZ CLASSIC.",
         /* 76 */ "Pak ikke .tlm-filer, og send ikke mere end \xE9n\n"
                  "pr. mail.  Skriv spillets navn - %s -\n"
                  "i emnefeltet, og angiv dit navn og land.",
@@ -272,13 +272,13 @@ const Edition editionDanish = {
     .buttonCaptions = {
         "<<", "<", "BANE", ">", ">>",                                        // 0..4
         "START FORFRA", "GEM BR\xC6T", "HENT BR\xC6T", "FORTRYD TRIN",             // 5..8
-        "FORTRYD TR\xC6K", "VIS AKTUEL", "BEDSTE L\xD8SNING", "RESULTATER",            // 9..12
+        "FORTRYD TR\xC6K", "AFSPIL AKTUEL", "BEDSTE L\xD8SNING", "RESULTATER",     // 9..12
         "OPS\xC6TNING", "HJ\xC6LP", "INFO", "AFSLUT",                              // 13..16
         "", "JA", "NEJ",                                                     // 17..19 prompt
-        "bagud", "afslut\n\nhj\xE6lp", "n\xE6ste",                               // 20..22 help
-        "", "<", ">", "<-", "->", "0", ">>", "AUTO", "G\xC5", "SLUT",           // 23..32 replay
+        "forrige", "luk\n\nhj\xE6lp", "n\xE6ste",                                  // 20..22 help
+        "", "<", ">", "<-", "->", "0", ">>", "AUTO", "G\xC5", "LUK",            // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "TR\xC6K", "REKORD", "ABS. DIFF.", "% DIFF.", "OVERSIGT", "LUK",   // 41..46 scoreboard
+        "TR\xC6K", "REKORDER", "ABS. DIFF.", "% DIFF.", "OVERSIGT", "LUK",      // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Tillykke!", "OK", "O", "TILLYKKE!",                                 // 48..51
     },
@@ -351,12 +351,12 @@ const Edition editionDanish = {
         .boxFormat = "SPILLER %i",
         .listFormat = "Spiller %i",
         .summaryName = "%s: ",
-        .summaryLevels = "L\xF8ste baner: %i / Samlet score: %i",
+        .summaryLevels = "L\xF8ste baner: %i / Point i alt: %i",
         .summaryOneLevel = "l\xF8st med %i tr\xE6k og %i trin",
         .summaryUnsolved = "ul\xF8st",
     },
     .prompts = {
-        .reallyQuit = "Afslut nu?",
+        .reallyQuit = "Afslut ZOVAZ?",
         .deleteSavedBoard = "Slet GEMT BR\xC6T",
         .deleteBestSolution = "Slet BEDSTE L\xD8SNING",
         .forLevelFromDisk = "for bane %i fra disken?",
@@ -378,12 +378,12 @@ const Edition editionDanish = {
         .ratingNames = {"BEGYNDER", "DYGTIG", "BEGAVET", "\xD8VET", "ERFAREN", "MESTER",
                         "EKSPERT", "GENI", "SUPERGENI"},
         .yourRating = "DIN VURDERING: %s",
-        .totalScore = "SAMLET SCORE: %i",
-        .perfectScore = "PERFEKT SCORE: %i",
-        .scoreDifference = "SCOREFORSKEL: %6i",
-        .difference = "FORSKEL: %7.3f%%",
-        .differenceUnknown = "FORSKEL:     ---",
-        .totalScoreDiff = "SAMLET SCORE: %i (%i)",
+        .totalScore = "POINT I ALT: %i",
+        .perfectScore = "PERFEKT POINTTAL: %i",
+        .scoreDifference = "POINTDIFFERENS: %6i",
+        .difference = "DIFFERENS: %7.3f%%",
+        .differenceUnknown = "DIFFERENS:     ---",
+        .totalScoreDiff = "POINT I ALT: %i (%i)",
         .moveCount = "%i tr\xE6k",
         .oneMove = "1 tr\xE6k",
         .notSolved = "ikke l\xF8st",
@@ -408,7 +408,7 @@ const Edition editionDanish = {
         .mainMenu2 = {
             "Afspilningsknappen viser alle tr\xE6k i\nden aktuelle opgave.",
             "Denne knap henter og viser din bedste\nl\xF8sning for den aktuelle bane.",
-            "Under RESULTATER ser du, hvor mange tr\xE6k du\nbrugte p\xE5 hver bane, og din samlede score.",
+            "Under RESULTATER ser du, hvor mange tr\xE6k du\nbrugte p\xE5 hver bane, og dine point i alt.",
             "Brug ops\xE6tningen til at \xE6ndre musens\n"
             "f\xF8lsomhed, afspilningstempoet eller\nskifte til en anden spiller.",
             "Viser hj\xE6lpesiderne.",
@@ -424,7 +424,7 @@ const Edition editionDanish = {
             "hurtigt frem",
             "automatisk afspilning\ntryk igen: stop",
             "g\xE5 til vist tr\xE6k",
-            "N\xE5r du trykker p\xE5 SLUT, forts\xE6tter spillet fra\nden stilling.",
+            "N\xE5r du trykker p\xE5 LUK, forts\xE6tter spillet fra\nden stilling.",
             "\xE9t trin tilbage",
             "\xE9t tr\xE6k tilbage",
             "til start",
@@ -470,7 +470,8 @@ const Edition editionDanish = {
         .yourClues = "Dine spor:",
         .clues = {
             "Let, stadig let, stormhat, ...",
-            "Kineserne siger, at livet tit smager bittert som disse.",
+            "Kineserne siger, at livet af og til smager bittert som disse.",
+
             "Skatten er stj\xE5let og gemt af pirater!",
             "D\xF8" "dens tvilling lader dig sove godt.",
             "Ormel kan lide at cykle, jeg at l\xF8" "be, vil nogen sv\xF8mme?",
@@ -502,8 +503,9 @@ const Edition editionDanish = {
         .gridLabelGap = 10,
         .gridLabelStacks = false,
         .buttonPlacements = {
-            {20, 153, 61, 0}, {21, 223, 55, 0}, {22, 287, 61, 0}, {41, 25, 53, 1},
-            {42, 87, 71, 1},  {43, 167, 86, 1}, {44, 262, 66, 1}, {45, 337, 76, 0},
+            {20, 149, 65, 0}, {21, 223, 55, 0}, {22, 287, 65, 0}, {41, 25, 53, 1},
+            {42, 86, 73, 1},
+  {43, 167, 86, 1}, {44, 262, 66, 1}, {45, 337, 76, 0},
             {46, 422, 54, 0}, {48, 130, 241, 2},
         },
     },
