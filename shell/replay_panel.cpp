@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/history.h"
 #include "engine/level_state.h"
@@ -141,8 +142,13 @@ void DrawReplayTitle()
 {
     const int s = windowScale;
     const CvRect box{boardArea.right + 5 * s, 96 * s, boardArea.right + 135 * s, 122 * s};
-    DrawLabelBox(box.left, box.top, box.right - box.left, box.bottom - box.top, 0, 6, PalDarkBlue,
-                 edition->status.replayTitle, 2, PalWhite);
+    // The label box sets its text a unit right of the middle. A title that needs all but a unit of
+    // ground on either side (eight letters of 16 units in the 130) goes on the middle itself.
+    constexpr int kBoxUnits = 130, kGlyphUnits = 16;
+    const int titleUnits = kGlyphUnits * int(std::strlen(edition->status.replayTitle));
+    const int textDx = titleUnits + 4 > kBoxUnits ? -1 : 0;
+    DrawLabelBox(box.left, box.top, box.right - box.left, box.bottom - box.top, textDx, 6,
+                 PalDarkBlue, edition->status.replayTitle, 2, PalWhite);
     InvalidateClientRect(box);
     DrawReplayCounter();
 }

@@ -153,36 +153,36 @@ const Edition editionCroatian = {
                  "na polje s ljepilom\n"
                  "zauvijek se zalijepi.",
         /* 22 */ "Zamisao igre i razine: Ilka Varnholt",
-        /* 23 */ "Program za Windows: Teodor Brisk",
+        /* 23 */ "Windows verzija: Teodor Brisk",
         /* 24 */ "ZOVAZ o\x9Eivljava klasi\xE8nu DOS zagonetku koja je nastala\n"
                  "iz 'Murvela', drvene igre s blokovima iz Poljske.",
-        /* 25 */ "Ako ti se svi\xF0" "a ZOVAZ, potra\x9Ei drvenu kutiju 'Murvela':\n"
+        /* 25 */ "Svi\xF0" "a ti se ZOVAZ? Potra\x9Ei drvenu kutiju 'Murvela':\n"
                  "igra se po istim pravilima.",
         /* 26 */ "Hvala Neli Ostrik, Bramu Quilletu i Odu Fenwrightu!",
-        /* 27 */ "Gumb 'POMO\xC6' daje upute, a ne zaboravi\n"
-                 "poslati svoje bodove (vidi 'INFO')",
+        /* 27 */ "Upute su pod 'POMO\xC6', a ne zaboravi poslati\n"
+                 "svoje bodove (vidi 'INFO')",
         /* 28 */ "ZOVAZ CLASSIC: 48 razina kojima je sve po\xE8" "elo.",
         /* 29 */ "ZOVAZ GOLD: 48 razina za igra\xE8" "e koji \x9E" "ele vi\x9A" "e.",
         /* 30 */ "ZOVAZ EXTREME: 48 razina za prave majstore tolmova.",
-        /* 31 */ "Jedna razina krije neopisani tajanstveni element!",
+        /* 31 */ "Jedna razina krije neopisani tajni element!",
         /* 32 */ "Posebna hvala svim autorima razina:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "Razine ove igre osmislili su igra\xE8i\n"
                  "Zovaza.",
-        /* 37 */ "Ure\xF0iva\xE8 razina: Teodor Brisk",
+        /* 37 */ "Editor razina: Teodor Brisk",
         /* 38 */ "Razine provjerene rje\x9A" "ava\xE8" "em Sema Taverlyja",
-        /* 39 */ "PROLJETNO NATJECANJE ZOVAZ",
-        /* 40 */ "LJETNO NATJECANJE ZOVAZ",
-        /* 41 */ "JESENSKO NATJECANJE ZOVAZ",
-        /* 42 */ "ZIMSKO NATJECANJE ZOVAZ",
+        /* 39 */ "PROLJETNO NATJECANJE",
+        /* 40 */ "LJETNO NATJECANJE",
+        /* 41 */ "JESENSKO NATJECANJE",
+        /* 42 */ "ZIMSKO NATJECANJE",
         /* 43 */ "Nagrade je ljubazno darovao Quill & Pebble Games.",
         /* 44 */ "ROK: %s",
         /* 45 */ "Odr\x9E" "ano u studenom i prosincu 2002.",
         /* 46 */ "Posjeti:",
-        /* 47 */ "za pojedinosti o pro\x9Alim i budu\xE6im natjecanjima.",
-        /* 48 */ "za pojedinosti o natjecanju!",
+        /* 47 */ "za detalje o pro\x9Alim i budu\xE6im natjecanjima.",
+        /* 48 */ "za detalje o natjecanju!",
         /* 49 */ "NATJECANJE ZOVAZ %i",
         /* 50 */ "Na www.zovaz.example: novi paketi razina, svjetska ku\xE6" "a slavnih\n"
                  "i ostale igre tvrtke Varnholt & Brisk Puzzleworks.",
@@ -190,69 +190,69 @@ const Edition editionCroatian = {
                  "Trenutna zagonetka natjecanja nalazi se na webu - kao i sve stare\n"
                  "zagonetke natjecanja s najboljim poznatim rje\x9A" "enjima.",
         /* 52 */ "%s\n"
-                 "Po\x9A" "alji svoju datoteku bodova %s%s.tlm na scores@zovaz.example.\n"
+                 "Po\x9A" "alji datoteku bodova %s%s.tlm na scores@zovaz.example.\n"
                  "Na\xE6i \xE6" "e\x9A je u mapi igre.",
         /* 53 */ "Pitanja, ideje ili nove razine? Pi\x9Ai na mail@zovaz.example.\n"
                  "Za poredak po\x9A" "alji datoteku bodova %s%s.tlm na scores@zovaz.example.",
-        /* 54 */ "ZOVAZ je besplatan. Copyright Varnholt & Brisk Puzzleworks,\n"
-                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "ZOVAZ je besplatan. Copyright Varnholt & Brisk\n"
+                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "Paket razina '%s' vodi statistiku tvoje igre u datoteci %s.\n"
                  "Po\x9A" "alji je zajedno sa svojom datotekom bodova.",
-        /* 56 */ "ZOVAZ '%s' smatra se natjecanjem s rokom.\n"
+        /* 56 */ "ZOVAZ '%s' smatra se natjecanjem na vrijeme.\n"
                  "Svoj broj poteza mo\x9E" "e\x9A usporediti\n"
                  "s igra\xE8ima iz drugih zemalja.",
         /* 57 */ "ZOVAZ se smatra svjetskim natjecanjem.\n"
                  "Svoje ukupne bodove i broj poteza mo\x9E" "e\x9A usporediti\n"
                  "s igra\xE8ima iz drugih zemalja.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Po\x9A" "alji datoteku rezultata %s%s.tlm na contest@zovaz.example.",
+        /* 59 */ "Po\x9A" "alji svoj rezultat %s%s.tlm na contest@zovaz.example.",
         /* 60 */ "Rok za slanje: %s",
         /* 61 */ "CLOCKWORK: 12 razina s jesenskog natjecanja.",
-        /* 62 */ "ICE PALACE: 12 skliskih razina sa zimskog natjecanja.",
-        /* 63 */ "Rije\x9Aio si sve razine!\n"
-                 "Probaj ZOVAZ GOLD: 48 te\x9Eih zagonetki.",
-        /* 64 */ "Rije\x9Aio si sve razine!\n"
+        /* 62 */ "ICE PALACE: 12 skliskih razina zimskog natjecanja.",
+        /* 63 */ "Sve razine rije\x9A" "ene!\n"
+                 "ZOVAZ GOLD nudi 48 te\x9Eih zagonetaka.",
+        /* 64 */ "Sve razine rije\x9A" "ene!\n"
                  "ZOVAZ EXTREME te \xE8" "eka.",
         /* 65 */ "Bravo! Sve su razine rije\x9A" "ene.\n"
                  "Sljede\xE6i izazov: ZOVAZ GOLD.",
         /* 66 */ "Sve razine rije\x9A" "ene!\n"
                  "\x8E" "eli\x9A jo\x9A? Probaj ZOVAZ CLASSIC.",
-        /* 67 */ "Rije\x9Aio si sve razine!\n"
+        /* 67 */ "Sve razine rije\x9A" "ene!\n"
                  "Sad se doka\x9Ei u ZOVAZ EXTREME.",
-        /* 68 */ "Rije\x9Aio si sve razine!",
+        /* 68 */ "Sve razine rije\x9A" "ene!",
         /* 69 */ "Sve su zagonetke rije\x9A" "ene!\n"
                  "ZOVAZ GOLD ima 48 novih za tebe.",
         /* 70 */ "Dosegnuto 40000 bodova!\n"
-                 "Po\x9A" "alji datoteku bodova na\n"
-                 "scores@zovaz.example\n"
+                 "Datoteku bodova po\x9A" "alji\n"
+                 "na scores@zovaz.example\n"
                  "i osvoji ZOVAZ EXTREME!",
         /* 71 */ "Dosegnuto 36000 bodova!\n"
-                 "Po\x9A" "alji datoteku bodova na\n"
-                 "scores@zovaz.example\n"
+                 "Datoteku bodova po\x9A" "alji\n"
+                 "na scores@zovaz.example\n"
                  "i osvoji ZOVAZ GOLD!",
         /* 72 */ "Dosegnuto 30000 bodova!\n"
-                 "Po\x9A" "alji datoteku bodova na\n"
-                 "scores@zovaz.example\n"
+                 "Datoteku bodova po\x9A" "alji\n"
+                 "na scores@zovaz.example\n"
                  "za popust na ZOVAZ GOLD.",
-        /* 73 */ "Rije\x9Aio si razinu\n"
-                 "natjecanja! Po\x9A" "alji\n"
+        /* 73 */ "Razina natjecanja\n"
+                 "rije\x9A" "ena! Po\x9A" "alji\n"
                  "%s%s.tlm na\n"
                  "contest@zovaz.example",
         /* 74 */ "Dosegnuto 27500 bodova!\n"
-                 "Po\x9A" "alji datoteku bodova na\n"
-                 "scores@zovaz.example\n"
+                 "Datoteku bodova po\x9A" "alji\n"
+                 "na scores@zovaz.example\n"
                  "i osvoji ZOVAZ CLASSIC!",
         /* 75 */ "Sve razine rije\x9A" "ene - \xE8" "estitamo!\n"
-                 "Nove zagonetke \xE8" "ekaju u ZOVAZ CLASSIC.",
+                 "ZOVAZ CLASSIC nudi jo\x9A zagonetaka.",
         /* 76 */ "Ne pakiraj .tlm datoteke i ne \x9A" "alji vi\x9A" "e od jedne\n"
                  "po poruci.  Navedi ime igre - %s -\n"
                  "u naslovu te dodaj svoje ime i zemlju.",
-        /* 77 */ "Rije\x9Aio si sve razine!\n"
-                 "Sljede\xE6" "a postaja: ZOVAZ GOLD.",
+        /* 77 */ "Sve razine rije\x9A" "ene!\n"
+                 "Sljede\xE6i cilj: ZOVAZ GOLD.",
         /* 78 */ "Dosegnuto 25000 bodova!\n"
-                 "Po\x9A" "alji datoteku bodova na\n"
-                 "scores@zovaz.example\n"
+                 "Datoteku bodova po\x9A" "alji\n"
+                 "na scores@zovaz.example\n"
                  "i u\xF0i u ku\xE6u slavnih.",
         /* 79 */ "sije\xE8nja",
         /* 80 */ "velja\xE8" "e",
@@ -272,7 +272,7 @@ const Edition editionCroatian = {
     .buttonCaptions = {
         "<<", "<", "RAZINA", ">", ">>",                                      // 0..4
         "PO\xC8NI IZNOVA", "SPREMI PLO\xC8U", "U\xC8ITAJ PLO\xC8U", "VRATI KORAK",       // 5..8
-        "VRATI POTEZ", "REPRIZA", "OSOBNI REKORD", "REZULTATI",          // 9..12
+        "VRATI POTEZ", "REPRIZA", "NAJBOLJE RJE\x8A.", "REZULTATI",         // 9..12
         "POSTAVKE", "POMO\xC6", "INFO", "IZLAZ",                                // 13..16
         "", "DA", "NE",                                                      // 17..19 prompt
         "natrag", "kraj\n\npomo\xE6i", "dalje",                                 // 20..22 help
@@ -286,7 +286,7 @@ const Edition editionCroatian = {
         .errorTitle = "Pogre\x9Aka",
         .allocationFailed = "Dodjela memorije nije uspjela\n"
                             "Da za ponovni poku\x9A" "aj, Ne za izlaz uz gubitak podataka.",
-        .tooManySteps = "Stvarno mislim da bi se trebao\n"
+        .tooManySteps = "Stvarno mislim da se treba\x9A\n"
                         "vratiti i poku\x9A" "ati rije\x9Aiti\n"
                         "ovu zagonetku s manje koraka!",
         .recordsSaveFailed = "Promjene rekorda nije mogu\xE6" "e spremiti!",
@@ -294,8 +294,8 @@ const Edition editionCroatian = {
                                "rje\x9A" "enja u datoteku bodova!",
         .scoreFileWriteError = "Pogre\x9Aka pri pisanju datoteke bodova",
         .scoreFileReadError = "Pogre\x9Aka pri \xE8itanju rje\x9A" "enja iz datoteke bodova",
-        .legacyLimit = "Prema\x9Aio si ograni\xE8" "enje od %i bajtova\n"
-                       "DOS tolmova, ne mogu zapisati tvoje\n"
+        .legacyLimit = "Prema\x9A" "eno je DOS-ovo ograni\xE8" "enje od\n"
+                       "%i bajtova, ne mogu zapisati tvoje\n"
                        "rje\x9A" "enje u datoteku bodova, ali ga\n"
                        "mo\x9E" "e\x9A spremiti sa SPREMI PLO\xC8U",
         .invalidMove = "Neispravan potez prona\xF0" "en u: %s",
@@ -324,7 +324,7 @@ const Edition editionCroatian = {
         .newPlayerLabel = "Unesi ime za trenutnog igra\xE8" "a:",
         .nextNumber = "Uzmi sljede\xE6i broj",
         .setupTitle = "Postavke",
-        .setupLabels = {"Prika\x9Ei skrivena polja", "Potezi po tolmu", "Prika\x9Ei korake",
+        .setupLabels = {"Prika\x9Ei skrivena polja", "Prika\x9Ei poteze po tolmu", "Prika\x9Ei korake",
                         "Zvu\xE8ni efekti", "Crna pozadina", "Prika\x9Ei tipke", "Trenutni igra\xE8",
                         "Boja glavnog tolma", "Potvrda izlaza", "Stanka reprize (ms)",
                         "Brzina premotavanja", "Brzina mi\x9A" "a", "Boja obi\xE8nih tolmova"},
@@ -357,10 +357,10 @@ const Edition editionCroatian = {
     },
     .prompts = {
         .reallyQuit = "\x8E" "eli\x9A li\nzaista iza\xE6i?",
-        .deleteSavedBoard = "Brisati SPREMLJENU PLO\xC8U",
-        .deleteBestSolution = "Brisati NAJBOLJE RJE\x8A" "ENJE",
+        .deleteSavedBoard = "Obrisati SPREMLJENU PLO\xC8U",
+        .deleteBestSolution = "Obrisati NAJBOLJE RJE\x8A" "ENJE",
         .forLevelFromDisk = "za razinu %i s diska?",
-        .deleteAllSavedBoards = "Brisati SVE SPREMLJENE PLO\xC8" "E\n\nza %s s diska?",
+        .deleteAllSavedBoards = "Obrisati SVE SPREMLJENE\n\nPLO\xC8" "E (%s)?",
         .noteOneFile = "(Bri\x9A" "e se 1 datoteka)",
         .noteFiles = "(Datoteka za brisanje: %i)",
     },
@@ -377,7 +377,7 @@ const Edition editionCroatian = {
     .scoreboard = {
         .ratingNames = {"PO\xC8" "ETNIK", "VJE\x8AT", "NADAREN", "NAPREDAN", "ISKUSAN", "MAJSTOR",
                         "STRU\xC8NJAK", "GENIJ", "SUPERGENIJ"},
-        .yourRating = "TVOJA OCJENA: %s",
+        .yourRating = "TVOJ RANG: %s",
         .totalScore = "UKUPNO BODOVA: %i",
         .perfectScore = "SAVR\x8A" "ENI REZULTAT: %i",
         .scoreDifference = "RAZLIKA BODOVA: %6i",
@@ -398,7 +398,7 @@ const Edition editionCroatian = {
             "Strelicama bira\x9A razinu, a plavi gumb\nprikazuje pregled svih razina.",
             "Ovdje pi\x9A" "e ime trenutne razine.",
             "Trenutni igra\xE8. Za promjenu pritisni\nPOSTAVKE.",
-            "Pritisni ovaj gumb da po\xE8ne\x9A ispo\xE8" "etka\nako si zapeo.",
+            "Pritisni ovaj gumb da po\xE8ne\x9A ispo\xE8" "etka\nako zapne\x9A.",
             "Sprema plo\xE8u trenutne razine. Svaki\n"
             "igra\xE8 mo\x9E" "e imati jednu spremljenu\nplo\xE8u za svaku razinu.",
             "Ovaj gumb u\xE8itava spremljenu plo\xE8u\n"
@@ -409,7 +409,7 @@ const Edition editionCroatian = {
         },
         .mainMenu2 = {
             "Gumb REPRIZA prikazuje sve poteze\ntrenutne zagonetke.",
-            "Gumb OSOBNI REKORD u\xE8itava i prikazuje\ntvoje najbolje rje\x9A" "enje trenutne razine.",
+            "Ovaj gumb u\xE8itava i prikazuje tvoje\nnajbolje rje\x9A" "enje trenutne razine.",
             "Rezultati pokazuju koliko ti je poteza\n"
             "trebalo za svaku razinu i tvoj\nukupni broj bodova.",
             "U POSTAVKAMA mijenja\x9A osjetljivost mi\x9A" "a,\n"
@@ -434,9 +434,9 @@ const Edition editionCroatian = {
             "izbor poteza",
         },
         .shiftKey = "SHIFT",
-        .keyControlNames = {"Bri\x9Ai najbolje rje\x9A" "enje", "Bri\x9Ai spremljenu plo\xE8u",
-                            "Bri\x9Ai sve spremljene plo\xE8" "e", "Prika\x9Ei skrivena polja",
-                            "Stru\xE8ni na\xE8in", "Zvuk uklj./isklj.", "Prikaz brojeva",
+        .keyControlNames = {"Obri\x9Ai najbolje rje\x9A" "enje", "Obri\x9Ai spremljenu plo\xE8u",
+                            "Obri\x9Ai sve spremljene plo\xE8" "e", "Prika\x9Ei skrivena polja",
+                            "Stru\xE8ni na\xE8in", "Zvuk uklj./isklj.", "Prika\x9Ei poteze po tolmu",
                             "Promjena pozadine"},
         .keyControlTexts = {
             "Bri\x9A" "e najbolje rje\x9A" "enje odabrane razine iz datoteke bodova,\n"
@@ -461,15 +461,15 @@ const Edition editionCroatian = {
     },
     .teleporter = {
         .title = "Sastavi teleporter!",
-        .story = "Teleporter?! \x8Ato je, zaboga, teleporter? Pogledaj razinu 48\n"
-                 "i vidjet \xE6" "e\x9A da je trenutno nerje\x9Aiva. Da bi je rije\x9Aio,\n"
-                 "mora\x9A prona\xE6i dijelove teleportera koji nedostaju u donjem\n"
-                 "desnom kutu razine 48. Dijelovi teleportera skriveni su\n"
-                 "u nekoliko razina. Kad god rije\x9Ai\x9A jednu od tih razina,\n"
-                 "dobit \xE6" "e\x9A jedan dio i novi trag (popis ispod) gdje\n"
-                 "tra\x9Eiti sljede\xE6i dio. Kad skupi\x9A sve dijelove,\n"
-                 "teleporter \xE6" "e proraditi i mo\xE6i \xE6" "e\x9A rije\x9Aiti\n"
-                 "razinu 48.",
+        .story = "Teleporter?! \x8Ato je, zaboga, teleporter? Pogledaj\n"
+                 "razinu 48 i vidjet \xE6" "e\x9A da je trenutno nerje\x9Aiva.\n"
+                 "Da bi se mogla rije\x9Aiti, mora\x9A prona\xE6i dijelove\n"
+                 "teleportera koji nedostaju u donjem desnom kutu razine 48.\n"
+                 "Dijelovi teleportera skriveni su u nekoliko razina.\n"
+                 "Kad god rije\x9Ai\x9A jednu od tih razina, dobit \xE6" "e\x9A jedan\n"
+                 "dio i novi trag (popis ispod) gdje tra\x9Eiti sljede\xE6i dio.\n"
+                 "Kad skupi\x9A sve dijelove, teleporter \xE6" "e proraditi\n"
+                 "i mo\xE6i \xE6" "e\x9A rije\x9Aiti razinu 48.",
         .goodLuck = "SRETNO!",
         .yourClues = "Tvoji tragovi:",
         .clues = {
@@ -487,7 +487,7 @@ const Edition editionCroatian = {
             "Podi\xE6i slovo te\x9E" "e je nego podi\xE6i tonu.",
         },
         .partsToFind = ">>> Treba prona\xE6i 12 dijelova <<<",
-        .partFound = "Prona\x9A" "ao si dio teleportera!",
+        .partFound = "Prona\xF0" "en je dio teleportera!",
         .closeHint = "Lijeva tipka mi\x9A" "a zatvara prozor",
     },
     .layout = {

@@ -19,9 +19,9 @@ const Edition editionHungarian = {
                  "kattints r\xE1, tartsd\n"
                  "lenyomva a gombot, \xE9s\n"
                  "h\xFAzd az \xFAj hely\xE9re.\n"
-                 "Annyit mozgathatod,\n"
-                 "amennyit csak akarod,\n"
-                 "egy l\xE9p\xE9snek sz\xE1m\xEDt.",
+                 "B\xE1rmeddig h\xFAzod is,\n"
+                 "a mozgat\xE1s egy\n"
+                 "l\xE9p\xE9snek sz\xE1m\xEDt.",
         /*  4 */ "Ha a MESTERTOLM hozz\xE1\xE9r a k\xE9k SOROMP\xD3HOZ,\n"
                  "az vil\xE1gosk\xE9kre v\xE1lt. Ekkor a SOROMP\xD3T\n"
                  "egy kattint\xE1ssal elt\xE1vol\xEDthatod.\n"
@@ -42,8 +42,8 @@ const Edition editionHungarian = {
                  "Egyes p\xE1ly\xE1kon t\xF6" "bb\n"
                  "csoport is van\n"
                  "VAR\xC1ZS-ZOVAZB\xD3L.",
-        /*  7 */ "A s\xE1rga Z\xC1R-ZOVAZ\n"
-                 "nem mozd\xEDthat\xF3.\n"
+        /*  7 */ "A s\xE1rga Z\xC1R-ZOVAZOK\n"
+                 "nem mozd\xEDthat\xF3k.\n"
                  "K\xF6z\xF6ns\xE9ges zovazz\xE1\n"
                  "v\xE1ltoztathatod \xF5ket,\n"
                  "ha a\n"
@@ -51,8 +51,8 @@ const Edition editionHungarian = {
                  "ANKH jelre viszed.\n"
                  "Ekkor a Z\xC1R\xD3K\xD5\n"
                  "elt\xFBnik, \xE9s a\n"
-                 "Z\xC1R-ZOVAZ\n"
-                 "\xE1talakul.",
+                 "Z\xC1R-ZOVAZOK\n"
+                 "\xE1talakulnak.",
         /*  8 */ "A Z\xD6LD MEZ\xD5K\n"
                  "csapd\xE1k. Egy tolmot\n"
                  "r\xE1h\xFAzhatsz egy\n"
@@ -75,8 +75,8 @@ const Edition editionHungarian = {
                  "t\xF6rt\xE9nik, ha az\n"
                  "eg\xE9sz tolm alatt\n"
                  "fekete mez\xF5 van.",
-        /* 11 */ "A s\xE1rga cs\xEDkos zovaz\n"
-                 "a CS\xDASZK\xC1K.\n"
+        /* 11 */ "A s\xE1rga cs\xEDkos\n"
+                 "zovazok a CS\xDASZK\xC1K.\n"
                  "A F\xDCGG\xD5LEGES CS\xDASZKA\n"
                  "csak fel \xE9s le\n"
                  "mozog, a\n"
@@ -134,8 +134,8 @@ const Edition editionHungarian = {
                  "egy soromp\xF3, vagy\n"
                  "am\xEDg le nem \xE9r\n"
                  "a j\xE9gr\xF5l.",
-        /* 19 */ "A s\xE1rga cs\xEDkos zovaz\n"
-                 "a CS\xDASZK\xC1K.\n"
+        /* 19 */ "A s\xE1rga cs\xEDkos\n"
+                 "zovazok a CS\xDASZK\xC1K.\n"
                  "A F\xDCGG\xD5LEGES CS\xDASZKA\n"
                  "csak fel \xE9s le\n"
                  "mozog.",
@@ -154,50 +154,50 @@ const Edition editionHungarian = {
                  "az \xF6r\xF6kre odaragad.",
         /* 22 */ "J\xE1t\xE9k\xF6tlet \xE9s p\xE1ly\xE1k: Ilka Varnholt",
         /* 23 */ "Windows-program: Teodor Brisk",
-        /* 24 */ "A ZOVAZ a klasszikus DOS-os fejt\xF6r\xF5t eleven\xEDti fel, amely\n"
-                 "a 'Murvel' nev\xFB lengyel fakock\xE1s j\xE1t\xE9kb\xF3l sz\xFCletett.",
+        /* 24 */ "A ZOVAZ a klasszikus DOS-os fejt\xF6r\xF5 fel\xFAj\xEDt\xE1sa, amely\n"
+                 "a lengyel 'Murvel' fakock\xE1s j\xE1t\xE9kb\xF3l sz\xFCletett.",
         /* 25 */ "Ha tetszik a ZOVAZ, keress egy fa 'Murvel' dobozt:\n"
                  "ugyanazokkal a szab\xE1lyokkal j\xE1tszhat\xF3.",
-        /* 26 */ "K\xF6sz\xF6net Nela Ostriknak, Bram Quilletnek \xE9s Odo Fenwrightnak!",
-        /* 27 */ "A 'S\xDAG\xD3' gomb elmagyar\xE1zza a j\xE1t\xE9kot, \xE9s ne feledd\n"
-                 "bek\xFCldeni a pontjaidat (l\xE1sd 'INF\xD3')",
-        /* 28 */ "ZOVAZ CLASSIC: a 48 p\xE1lya, amellyel minden kezd\xF5" "d\xF6tt.",
-        /* 29 */ "ZOVAZ GOLD: 48 p\xE1lya azoknak, akik t\xF6" "bbre v\xE1gynak.",
+        /* 26 */ "K\xF6sz\xF6net: Nela Ostrik, Bram Quillet \xE9s Odo Fenwright!",
+        /* 27 */ "Seg\xEDts\xE9get a 'S\xDAG\xD3' gomb ad; ne feledd bek\xFCldeni\n"
+                 "a pontjaidat (l\xE1sd 'INF\xD3')",
+        /* 28 */ "ZOVAZ CLASSIC: 48 p\xE1lya, ahol minden kezd\xF5" "d\xF6tt.",
+        /* 29 */ "ZOVAZ GOLD: 48 p\xE1lya annak, aki t\xF6" "bbre v\xE1gyik.",
         /* 30 */ "ZOVAZ EXTREME: 48 p\xE1lya a tolmok igazi mestereinek.",
-        /* 31 */ "Az egyik p\xE1ly\xE1n egy le\xEDratlan titokzatos elem rejlik!",
+        /* 31 */ "Egy p\xE1ly\xE1n le\xEDratlan, titokzatos elem rejlik!",
         /* 32 */ "K\xFCl\xF6n k\xF6sz\xF6net minden p\xE1lyatervez\xF5nek:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "A j\xE1t\xE9k p\xE1ly\xE1it Zovaz-j\xE1t\xE9kosok\n"
                  "tervezt\xE9k.",
-        /* 37 */ "P\xE1lyaszerkeszt\xF5: Teodor Brisk",
-        /* 38 */ "A p\xE1ly\xE1kat Sem Taverly megold\xF3programja ellen\xF5rizte",
+        /* 37 */ "P\xE1lyaeditor: Teodor Brisk",
+        /* 38 */ "A p\xE1ly\xE1kat Sem Taverly megold\xF3ja ellen\xF5rizte",
         /* 39 */ "ZOVAZ TAVASZI VERSENY",
         /* 40 */ "ZOVAZ NY\xC1RI VERSENY",
         /* 41 */ "ZOVAZ \xD5SZI VERSENY",
         /* 42 */ "ZOVAZ T\xC9LI VERSENY",
         /* 43 */ "A d\xEDjakat a Quill & Pebble Games aj\xE1nlotta fel.",
         /* 44 */ "HAT\xC1RID\xD5: %s",
-        /* 45 */ "Megrendezve 2002 november\xE9" "ben \xE9s december\xE9" "ben",
-        /* 46 */ "L\xE1togass el ide:",
-        /* 47 */ "a kor\xE1" "bbi \xE9s a j\xF6v\xF5" "beli versenyek r\xE9szletei\xE9rt.",
+        /* 45 */ "Id\xF5pont: 2002. november-december",
+        /* 46 */ "L\xE1togasd meg:",
+        /* 47 */ "a m\xFAlt- \xE9s j\xF6v\xF5" "beli versenyek r\xE9szletei\xE9rt.",
         /* 48 */ "a verseny r\xE9szletei\xE9rt!",
         /* 49 */ "ZOVAZ %i VERSENY",
-        /* 50 */ "A www.zovaz.example c\xEDmen: \xFAj p\xE1lyacsomagok, vil\xE1granglista\n"
+        /* 50 */ "A www.zovaz.example c\xEDmen: \xFAj p\xE1lyacsomagok, vil\xE1gm\xE9ret\xFB dics\xF5s\xE9gfal\n"
                  "\xE9s a Varnholt & Brisk Puzzleworks t\xF6" "bbi j\xE1t\xE9ka.",
         /* 51 */ "Vannak d\xEDjas versenyek is, ahol egyetlen p\xE1ly\xE1t kell megoldani.\n"
                  "Az aktu\xE1lis versenyfeladat a honlapon tal\xE1lhat\xF3 - csak\xFAgy, mint a\n"
                  "kor\xE1" "bbi versenyfeladatok \xE9s legjobb ismert megold\xE1saik.",
         /* 52 */ "%s\n"
-                 "K\xFCldd el a(z) %s%s.tlm pontf\xE1jlt a scores@zovaz.example c\xEDmre.\n"
+                 "K\xFCldd el a(z) %s%s.tlm pontf\xE1jlt ide: scores@zovaz.example.\n"
                  "A j\xE1t\xE9k mapp\xE1j\xE1" "ban tal\xE1lod.",
         /* 53 */ "K\xE9rd\xE9s, \xF6tlet vagy \xFAj p\xE1lya? \xCDrj a mail@zovaz.example c\xEDmre.\n"
                  "A ranglist\xE1hoz k\xFCldd el a(z) %s%s.tlm f\xE1jlt a scores@zovaz.example c\xEDmre.",
-        /* 54 */ "A ZOVAZ ingyenes. Copyright Varnholt & Brisk Puzzleworks,\n"
-                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "A ZOVAZ ingyenes. Copyright Varnholt & Brisk\n"
+                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
-                 "A(z) '%s' p\xE1lyacsomag statisztik\xE1t vezet a j\xE1t\xE9kodr\xF3l a(z) %s f\xE1jlban.\n"
+                 "A(z) '%s' p\xE1lyacsomag j\xE1t\xE9kstatisztik\xE1t vezet a(z) %s f\xE1jlban.\n"
                  "K\xE9rj\xFCk, k\xFCldd be a pontf\xE1jloddal egy\xFCtt.",
         /* 56 */ "A ZOVAZ '%s' id\xF5re men\xF5 versenynek sz\xE1m\xEDt.\n"
                  "A l\xE9p\xE9seid sz\xE1m\xE1t \xF6sszevetheted\n"
@@ -206,52 +206,52 @@ const Edition editionHungarian = {
                  "Az \xF6sszpontsz\xE1modat \xE9s a l\xE9p\xE9seid sz\xE1m\xE1t \xF6sszevetheted\n"
                  "m\xE1s orsz\xE1gok j\xE1t\xE9kosaival.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "K\xFCldd el a(z) %s%s.tlm eredm\xE9nyf\xE1jlt a contest@zovaz.example c\xEDmre.",
+        /* 59 */ "K\xFCldd el a(z) %s%s.tlm f\xE1jlt ide: contest@zovaz.example.",
         /* 60 */ "Bek\xFCld\xE9si hat\xE1rid\xF5: %s",
         /* 61 */ "CLOCKWORK: 12 p\xE1lya az \xF5szi versenyr\xF5l.",
         /* 62 */ "ICE PALACE: 12 cs\xFAsz\xF3s p\xE1lya a t\xE9li versenyr\xF5l.",
         /* 63 */ "Minden p\xE1ly\xE1t megoldott\xE1l!\n"
-                 "Pr\xF3" "b\xE1ld ki a ZOVAZ GOLD 48 nehezebb feladv\xE1ny\xE1t.",
+                 "A ZOVAZ GOLD 48 nehezebb p\xE1ly\xE1ja v\xE1r.",
         /* 64 */ "Minden p\xE1ly\xE1t megoldott\xE1l!\n"
                  "A ZOVAZ EXTREME m\xE1r v\xE1r r\xE1" "d.",
-        /* 65 */ "Sz\xE9p munka! Minden p\xE1lya megoldva.\n"
+        /* 65 */ "Sz\xE9p munka! Mindet megoldottad.\n"
                  "A k\xF6vetkez\xF5 kih\xEDv\xE1s: ZOVAZ GOLD.",
         /* 66 */ "Minden p\xE1lya megoldva!\n"
-                 "M\xE9g t\xF6" "bbet szeretn\xE9l? Pr\xF3" "b\xE1ld ki: ZOVAZ CLASSIC.",
+                 "M\xE9g t\xF6" "bb kell? Itt a ZOVAZ CLASSIC.",
         /* 67 */ "Minden p\xE1ly\xE1t megoldott\xE1l!\n"
-                 "Most mutasd meg magad a ZOVAZ EXTREME-ben.",
-        /* 68 */ "Minden p\xE1ly\xE1t megoldott\xE1l!",
+                 "Most bizony\xEDts a ZOVAZ EXTREME-ben!",
+        /* 68 */ "Minden p\xE1lya megoldva!",
         /* 69 */ "Minden feladv\xE1ny megoldva!\n"
                  "A ZOVAZ GOLD 48 \xFAjjal v\xE1r.",
         /* 70 */ "El\xE9rted a 40000 pontot!\n"
-                 "K\xFCldd el a pontf\xE1jlodat:\n"
+                 "Pontf\xE1jlodat k\xFCldd ide:\n"
                  "scores@zovaz.example\n"
-                 "\xE9s nyerd meg: ZOVAZ EXTREME!",
+                 "A d\xEDj: ZOVAZ EXTREME!",
         /* 71 */ "El\xE9rted a 36000 pontot!\n"
-                 "K\xFCldd el a pontf\xE1jlodat:\n"
+                 "Pontf\xE1jlodat k\xFCldd ide:\n"
                  "scores@zovaz.example\n"
-                 "\xE9s nyerd meg: ZOVAZ GOLD!",
+                 "A d\xEDj: ZOVAZ GOLD!",
         /* 72 */ "El\xE9rted a 30000 pontot!\n"
-                 "K\xFCldd el a pontf\xE1jlodat:\n"
+                 "Pontf\xE1jlodat k\xFCldd ide:\n"
                  "scores@zovaz.example\n"
                  "ZOVAZ GOLD kedvezm\xE9ny\xE9rt.",
-        /* 73 */ "Megoldottad a versenyp\xE1ly\xE1t!\n"
-                 "K\xFCldd el a f\xE1jlt a\n"
-                 "contest@zovaz.example c\xEDmre:\n"
-                 "%s%s.tlm",
+        /* 73 */ "A versenyp\xE1lya megoldva!\n"
+                 "K\xFCldd el ezt a f\xE1jlt:\n"
+                 "%s%s.tlm\n"
+                 "ide: contest@zovaz.example",
         /* 74 */ "El\xE9rted a 27500 pontot!\n"
-                 "K\xFCldd el a pontf\xE1jlodat:\n"
+                 "Pontf\xE1jlodat k\xFCldd ide:\n"
                  "scores@zovaz.example\n"
-                 "\xE9s nyerd meg: ZOVAZ CLASSIC!",
+                 "A d\xEDj: ZOVAZ CLASSIC!",
         /* 75 */ "Minden p\xE1lya megoldva - gratul\xE1lunk!\n"
                  "Tov\xE1" "bbi feladv\xE1nyok: ZOVAZ CLASSIC.",
-        /* 76 */ "Ne t\xF6m\xF6r\xEDtsd a .tlm f\xE1jlokat, \xE9s levelenk\xE9nt csak egyet\n"
-                 "k\xFCldj.  A t\xE1rgyban szerepeljen a j\xE1t\xE9k neve - %s -,\n"
+        /* 76 */ "Ne t\xF6m\xF6r\xEDtsd a .tlm f\xE1jlokat, \xE9s csak egyet\n"
+                 "k\xFCldj levelenk\xE9nt.  T\xE1rgy: a j\xE1t\xE9k neve (%s),\n"
                  "a lev\xE9lben pedig a neved \xE9s az orsz\xE1god.",
         /* 77 */ "Minden p\xE1ly\xE1t megoldott\xE1l!\n"
-                 "A k\xF6vetkez\xF5 \xE1llom\xE1s: ZOVAZ GOLD.",
+                 "K\xF6vetkezik a ZOVAZ GOLD.",
         /* 78 */ "El\xE9rted a 25000 pontot!\n"
-                 "K\xFCldd el a pontf\xE1jlodat:\n"
+                 "Pontf\xE1jlodat k\xFCldd ide:\n"
                  "scores@zovaz.example\n"
                  "\xE9s ker\xFClj a dics\xF5s\xE9gfalra.",
         /* 79 */ "janu\xE1r",
@@ -322,9 +322,9 @@ const Edition editionHungarian = {
         .no = "&Nem",
         .newPlayerTitle = "J\xE1t\xE9kos neve",
         .newPlayerLabel = "Add meg az aktu\xE1lis j\xE1t\xE9kos nev\xE9t:",
-        .nextNumber = "A k\xF6vetkez\xF5 sz\xE1m",
+        .nextNumber = "Legyen a k\xF6vetkez\xF5 sz\xE1m!",
         .setupTitle = "Be\xE1ll\xEDt\xE1sok",
-        .setupLabels = {"Rejtett mez\xF5k mutat\xE1sa", "L\xE9p\xE9sek tolmonk\xE9nt", "Mozdulatok mutat\xE1sa",
+        .setupLabels = {"Rejtett mez\xF5k mutat\xE1sa", "L\xE9p\xE9ssz\xE1m a tolmokon", "Mozdulatok mutat\xE1sa",
                         "Hangeffektusok", "Fekete h\xE1tt\xE9r", "Billenty\xFBk mutat\xE1sa", "Aktu\xE1lis j\xE1t\xE9kos",
                         "Mestertolm sz\xEDne", "Kil\xE9p\xE9s meger\xF5s\xEDt\xE9se", "Ism\xE9tl\xE9si sz\xFCnet (ms)",
                         "Gyors\xEDt\xE1s m\xE9rt\xE9ke", "Eg\xE9r sebess\xE9ge", "Norm\xE1l tolmok sz\xEDne"},
@@ -359,8 +359,8 @@ const Edition editionHungarian = {
         .reallyQuit = "Kil\xE9psz most?",
         .deleteSavedBoard = "T\xF6rl\xF6" "d a MENTETT T\xC1" "BL\xC1T",
         .deleteBestSolution = "T\xF6rl\xF6" "d a LEGJOBB MEGOLD\xC1ST",
-        .forLevelFromDisk = "(%i. p\xE1lya) a lemezr\xF5l?",
-        .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES T\xC1" "BL\xC1T\n\n(%s)?",
+        .forLevelFromDisk = "a(z) %i. p\xE1ly\xE1r\xF3l?",
+        .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES MENTETT\n\nT\xC1" "BL\xC1T (%s)?",
         .noteOneFile = "(T\xF6rlend\xF5: 1 f\xE1jl)",
         .noteFiles = "(T\xF6rlend\xF5: %i f\xE1jl)",
     },
@@ -368,9 +368,9 @@ const Edition editionHungarian = {
         .moves = "L\xC9P\xC9S: %i",
         .steps = "MOZDULAT: %i",
         .best = "Legjobb: %i l\xE9p\xE9s",
-        .notSolved = "nincs megoldva",
+        .notSolved = "megoldatlan",
         .level = "P\xC1LYA: %i",
-        .replayTitle = "REPLAY",
+        .replayTitle = "ISM\xC9TL\xC9S",
         .autoReplayStop = "\xC1LLJ",
         .pressLeftButton = "Kattints a bal eg\xE9rgombbal!",
     },
@@ -386,7 +386,7 @@ const Edition editionHungarian = {
         .totalScoreDiff = "\xD6SSZPONTSZ\xC1M: %i (%i)",
         .moveCount = "%i l\xE9p\xE9s",
         .oneMove = "1 l\xE9p\xE9s",
-        .notSolved = "nincs megoldva",
+        .notSolved = "megoldatlan",
     },
     .help = {
         .tutorialNote = "\nN\xE9zd meg az\nonline oktat\xF3t itt:\n\n\nanim\xE1lt s\xFAg\xF3\xE9rt\n"
@@ -424,8 +424,8 @@ const Edition editionHungarian = {
             "l\xE9p\xE9s el\xF5re",
             "gyorsan el\xF5re",
             "automatikus lej\xE1tsz\xE1s\n\xFAjra: meg\xE1ll\xEDt\xE1s",
-            "ugr\xE1s a kijelzettre",
-            "KIL\xC9P ut\xE1n a j\xE1t\xE9k ebb\xF5l az \xE1ll\xE1sb\xF3l\nfolytat\xF3" "dik.",
+            "a kijelzett l\xE9p\xE9sre",
+            "A KIL\xC9P gomb megnyom\xE1sa ut\xE1n a j\xE1t\xE9k\nebb\xF5l az \xE1ll\xE1sb\xF3l folytat\xF3" "dik.",
             "mozdulat vissza",
             "l\xE9p\xE9s vissza",
             "az elej\xE9re",
@@ -434,7 +434,7 @@ const Edition editionHungarian = {
         .shiftKey = "SHIFT",
         .keyControlNames = {"Legjobb megold\xE1s t\xF6rl\xE9se", "Mentett t\xE1" "bla t\xF6rl\xE9se",
                             "\xD6sszes mentett t\xE1" "bla t\xF6rl\xE9se", "Rejtett mez\xF5k mutat\xE1sa",
-                            "Szak\xE9rt\xF5 m\xF3" "d", "Hang be/ki", "Sz\xE1mok kijelz\xE9se", "H\xE1tt\xE9r v\xE1lt\xE1sa"},
+                            "Szak\xE9rt\xF5 m\xF3" "d", "Hang be/ki", "L\xE9p\xE9ssz\xE1m a tolmokon", "H\xE1tt\xE9r v\xE1lt\xE1sa"},
         .keyControlTexts = {
             "T\xF6rli a kiv\xE1lasztott p\xE1lya legjobb megold\xE1s\xE1t a pontf\xE1jlb\xF3l,\n"
             "\xEDgy a s\xE9r\xFClt f\xE1jlok jav\xEDthat\xF3k.\n"
@@ -451,22 +451,22 @@ const Edition editionHungarian = {
             "Be- vagy kikapcsolja az egyes tolmok\nl\xE9p\xE9ssz\xE1m\xE1nak kijelz\xE9s\xE9t.",
             "V\xE1lt a s\xF6t\xE9tsz\xFCrke \xE9s a fekete h\xE1tt\xE9r k\xF6z\xF6tt.",
         },
-        .keyControlsNote = "A billenty\xFBparancsok csak a f\xF5 k\xE9perny\xF5n m\xFBk\xF6" "dnek. A\n"
-                           "pontt\xE1" "bl\xE1zaton, a s\xFAg\xF3" "ban, az inf\xF3n \xE9s a be\xE1ll\xEDt\xE1sokban nem.\n"
-                           "A sz\xF3k\xF6zzel elrejtheted vagy megjelen\xEDtheted a billenty\xFBket\n"
-                           "a f\xF5 k\xE9perny\xF5n.",
+        .keyControlsNote = "A billenty\xFBparancsok csak a f\xF5 k\xE9perny\xF5n m\xFBk\xF6" "dnek,\n"
+                           "a pontt\xE1" "bl\xE1zat, a s\xFAg\xF3, az inf\xF3 \xE9s a be\xE1ll\xEDt\xE1sok k\xE9perny\xF5j\xE9n\n"
+                           "nem. A sz\xF3k\xF6zzel elrejtheted vagy megjelen\xEDtheted\n"
+                           "a billenty\xFBket a f\xF5 k\xE9perny\xF5n.",
     },
     .teleporter = {
         .title = "Szereld \xF6ssze a teleportert!",
-        .story = "Teleporter?! Mi az \xF6rd\xF6g az a teleporter? Nos, n\xE9zd meg a\n"
-                 "48. p\xE1ly\xE1t, \xE9s l\xE1tni fogod, hogy jelenleg megoldhatatlan.\n"
+        .story = "Teleporter?! Mi az \xF6rd\xF6g az a teleporter? Nos, n\xE9zd meg\n"
+                 "a 48. p\xE1ly\xE1t, \xE9s l\xE1tni fogod, hogy jelenleg megoldhatatlan.\n"
                  "A megold\xE1s\xE1hoz meg kell tal\xE1lnod a teleporter darabjait,\n"
-                 "amelyek a 48. p\xE1lya jobb als\xF3 sark\xE1" "b\xF3l hi\xE1nyoznak. A\n"
-                 "darabokat t\xF6" "bb p\xE1ly\xE1n elrejtett\xE9k. Valah\xE1nyszor megoldod\n"
+                 "amelyek a 48. p\xE1lya jobb als\xF3 sark\xE1" "b\xF3l hi\xE1nyoznak.\n"
+                 "A darabokat t\xF6" "bb p\xE1ly\xE1n elrejtett\xE9k. Valah\xE1nyszor megoldod\n"
                  "az egyiket, kapsz egy darabot \xE9s egy \xFAj nyomot (lent),\n"
-                 "hogy hol keresd a k\xF6vetkez\xF5t. Ha minden darab megvan, a\n"
-                 "teleporter m\xFBk\xF6" "dni kezd, \xE9s megoldhatod a 48.\n"
-                 "p\xE1ly\xE1t.",
+                 "hogy hol keresd a k\xF6vetkez\xF5t.\n"
+                 "Ha minden darab megvan, a teleporter m\xFBk\xF6" "dni kezd,\n"
+                 "\xE9s megoldhatod a 48. p\xE1ly\xE1t.",
         .goodLuck = "SOK SIKERT!",
         .yourClues = "A nyomaid:",
         .clues = {
@@ -503,9 +503,9 @@ const Edition editionHungarian = {
         .gridLabelGap = 0,
         .gridLabelStacks = false,
         .buttonPlacements = {
-            {20, 130, 81, 0}, {21, 220, 61, 0}, {22, 290, 81, 0}, {41, 1, 63, 0},
-            {42, 64, 71, 0},  {43, 135, 127, 0}, {44, 262, 95, 0}, {45, 357, 87, 0},
-            {46, 444, 55, 0}, {48, 130, 241, 2},
+            {20, 130, 81, 0}, {21, 220, 61, 0}, {22, 290, 81, 0}, {41, 4, 63, 0},
+            {42, 72, 67, 0},  {43, 144, 115, 0}, {44, 264, 83, 0}, {45, 352, 87, 0},
+            {46, 444, 51, 0}, {48, 130, 241, 2},
         },
     },
 };

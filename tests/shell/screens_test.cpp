@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "games/game_load.h"
 #include "render/back_buffer.h"
+#include "render/bitmap_text.h"
 #include "render/palette.h"
 #include "render/startup.h"
+#include "render/view_areas.h"
 #include "shell/layout.h"
+#include "shell/replay_panel.h"
 #include "shell/screens.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -63,6 +70,36 @@ TEST_F(ScreensTest, AllLevelsSolvedShowsOnlyFromTheBoard)
     EXPECT_EQ(Pixel(310, 850), GetPaletteColor(PalDarkGreen));
     EXPECT_EQ(Pixel(310 + 402 - 1, 850 + 42 - 1), GetPaletteColor(PalDarkGreen));
     EXPECT_EQ(Pixel(309, 850), GetPaletteColor(PalDarkGrey));
+}
+
+// The replay panel's title keeps a pixel of its box's ground clear of its glyph cells on either
+// side, in every edition and at both scales; a title of eight letters takes 128 of the 130 units.
+TEST_F(ScreensTest, TheReplayTitleOfEveryEditionStaysClearOfItsBoxEdges)
+{
+    static std::vector<CvRect> cells;
+    textDrawRecorder = [](const TextDrawRecord& record) {
+        const CvPoint o = CvGetWindowOrigin(backBuffer);
+        cells.push_back({record.cells.left - o.x, record.cells.top - o.y, record.cells.right - o.x,
+                         record.cells.bottom - o.y});
+    };
+    for (const auto [width, height] : {std::pair{640, 480}, std::pair{1300, 1000}}) {
+        ComputeWindowLayout(width, height);
+        const int s = windowScale;
+        const int left = boardArea.right + 5 * s, right = boardArea.right + 135 * s;
+        for (int e = 0; e < editionProgramCount; ++e) {
+            edition = editionPrograms[e].edition;
+            LoadFontBitmaps();
+            cells.clear();
+            DrawReplayTitle();
+            ASSERT_FALSE(cells.empty()) << editionPrograms[e].code;
+            const CvRect& title = cells.front();
+            EXPECT_GT(title.left, left) << editionPrograms[e].code << " at scale " << s;
+            EXPECT_LT(title.right, right) << editionPrograms[e].code << " at scale " << s;
+        }
+    }
+    textDrawRecorder = nullptr;
+    edition = &editionEnglish;
+    LoadFontBitmaps();
 }
 
 }  // namespace
