@@ -153,36 +153,36 @@ const Edition editionFrench = {
                  "sur une case de colle\n"
                  "y reste coll\xE9 \xE0 jamais.",
         /* 22 */ "Id\xE9" "e et niveaux : Ilka Varnholt",
-        /* 23 */ "Programme Windows : Teodor Brisk",
+        /* 23 */ "Version Windows : Teodor Brisk",
         /* 24 */ "ZOVAZ recr\xE9" "e le casse-t\xEAte classique sous DOS, n\xE9 de\n"
                  "'Murvel', un jeu de blocs en bois venu de Pologne.",
-        /* 25 */ "Si vous aimez ZOVAZ, cherchez une bo\xEEte de 'Murvel' en bois :\n"
+        /* 25 */ "Si vous aimez ZOVAZ, cherchez le 'Murvel' en bois :\n"
                  "les r\xE8gles sont les m\xEAmes.",
         /* 26 */ "Merci \xE0 Nela Ostrik, Bram Quillet et Odo Fenwright !",
-        /* 27 */ "Le bouton 'AIDE' donne les instructions. N'oubliez\n"
-                 "pas d'envoyer vos scores (voir 'INFO')",
-        /* 28 */ "ZOVAZ CLASSIC : les 48 niveaux o\xF9 tout a commenc\xE9.",
-        /* 29 */ "ZOVAZ GOLD : 48 niveaux pour ceux qui en veulent plus.",
-        /* 30 */ "ZOVAZ EXTREME : 48 niveaux pour les vrais ma\xEEtres du tolm.",
-        /* 31 */ "Un niveau cache un \xE9l\xE9ment myst\xE8re non document\xE9 !",
-        /* 32 */ "Merci tout particulier aux cr\xE9" "ateurs de niveaux :",
+        /* 27 */ "Le bouton 'AIDE' donne les instructions.\n"
+                 "N'oubliez pas d'envoyer vos scores (voir 'INFO')",
+        /* 28 */ "ZOVAZ CLASSIC : 48 niveaux o\xF9 tout a commenc\xE9.",
+        /* 29 */ "ZOVAZ GOLD : 48 niveaux pour qui en veut plus.",
+        /* 30 */ "ZOVAZ EXTREME : 48 niveaux pour les as du tolm.",
+        /* 31 */ "Un niveau cache un \xE9l\xE9ment non document\xE9 !",
+        /* 32 */ "Merci \xE0 tous les auteurs de niveaux :",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "Les niveaux de ce jeu ont \xE9t\xE9 cr\xE9\xE9s par des joueurs\n"
                  "de Zovaz.",
-        /* 37 */ "\xC9" "diteur de niveaux : Teodor Brisk",
-        /* 38 */ "Niveaux v\xE9rifi\xE9s avec le solveur de Sem Taverly",
-        /* 39 */ "CONCOURS ZOVAZ DE PRINTEMPS",
-        /* 40 */ "CONCOURS ZOVAZ D'\xC9T\xC9",
-        /* 41 */ "CONCOURS ZOVAZ D'AUTOMNE",
-        /* 42 */ "CONCOURS ZOVAZ D'HIVER",
+        /* 37 */ "\xC9" "diteur de niveau : T. Brisk",
+        /* 38 */ "Niveaux test\xE9s avec le solveur de Sem Taverly",
+        /* 39 */ "CONCOURS DE PRINTEMPS",
+        /* 40 */ "CONCOURS D'\xC9T\xC9",
+        /* 41 */ "CONCOURS D'AUTOMNE",
+        /* 42 */ "CONCOURS D'HIVER",
         /* 43 */ "Les prix sont offerts par Quill & Pebble Games.",
-        /* 44 */ "DATE LIMITE : %s",
-        /* 45 */ "Organis\xE9 en novembre et d\xE9" "cembre 2002",
-        /* 46 */ "Rendez-vous sur :",
-        /* 47 */ "pour tout savoir des concours pass\xE9s et \xE0 venir.",
-        /* 48 */ "pour les d\xE9tails du concours !",
+        /* 44 */ "CL\xD4TURE : %s",
+        /* 45 */ "Disput\xE9 en novembre et d\xE9" "cembre 2002",
+        /* 46 */ "Visitez :",
+        /* 47 */ "pour voir les concours pass\xE9s et \xE0 venir.",
+        /* 48 */ "pour tous les d\xE9tails !",
         /* 49 */ "CONCOURS ZOVAZ %i",
         /* 50 */ "Sur www.zovaz.example : nouveaux niveaux, palmar\xE8s mondial\n"
                  "et les autres jeux de Varnholt & Brisk Puzzleworks.",
@@ -194,65 +194,65 @@ const Edition editionFrench = {
                  "Il se trouve dans le dossier du jeu.",
         /* 53 */ "Questions, id\xE9" "es ou nouveaux niveaux ? \xC9" "crivez \xE0 mail@zovaz.example.\n"
                  "Pour le classement, envoyez %s%s.tlm \xE0 scores@zovaz.example.",
-        /* 54 */ "ZOVAZ est gratuit. Copyright Varnholt & Brisk Puzzleworks,\n"
-                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "ZOVAZ est gratuit. Copyright Varnholt & Brisk\n"
+                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
-                 "Le pack de niveaux '%s' tient des statistiques de vos parties dans %s.\n"
-                 "Envoyez-le avec votre fichier de scores.",
+                 "Le pack de niveaux '%s' tient des statistiques de vos parties\n"
+                 "dans %s. Envoyez-le avec votre fichier de scores.",
         /* 56 */ "ZOVAZ '%s' est un concours \xE0 dur\xE9" "e limit\xE9" "e.\n"
                  "Vous pouvez comparer votre nombre de coups\n"
                  "avec des joueurs d'autres pays.",
-        /* 57 */ "ZOVAZ est un concours mondial.\n"
-                 "Vous pouvez comparer votre score total et votre nombre de coups\n"
+        /* 57 */ "ZOVAZ est un concours mondial. Vous pouvez\n"
+                 "comparer votre score total et votre nombre de coups\n"
                  "avec des joueurs d'autres pays.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Envoyez votre fichier de r\xE9sultat %s%s.tlm \xE0 contest@zovaz.example.",
+        /* 59 */ "Envoyez le fichier %s%s.tlm \xE0 contest@zovaz.example.",
         /* 60 */ "Date limite d'envoi : %s.",
         /* 61 */ "CLOCKWORK : 12 niveaux du concours d'automne.",
-        /* 62 */ "ICE PALACE : 12 niveaux glissants du concours d'hiver.",
-        /* 63 */ "Vous avez r\xE9solu tous les niveaux !\n"
-                 "Essayez ZOVAZ GOLD : 48 d\xE9" "fis plus durs.",
-        /* 64 */ "Vous avez r\xE9solu tous les niveaux !\n"
+        /* 62 */ "ICE PALACE : 12 niveaux du concours d'hiver.",
+        /* 63 */ "Vous avez tout r\xE9solu !\n"
+                 "ZOVAZ GOLD offre 48 d\xE9" "fis plus durs.",
+        /* 64 */ "Vous avez tout r\xE9solu !\n"
                  "ZOVAZ EXTREME vous attend.",
-        /* 65 */ "Bravo ! Tous les niveaux sont r\xE9solus.\n"
+        /* 65 */ "Bravo ! Chaque niveau est r\xE9solu.\n"
                  "Prochain d\xE9" "fi : ZOVAZ GOLD.",
         /* 66 */ "Tous les niveaux sont r\xE9solus !\n"
                  "Encore ? Essayez ZOVAZ CLASSIC.",
-        /* 67 */ "Vous avez r\xE9solu tous les niveaux !\n"
-                 "Faites vos preuves dans ZOVAZ EXTREME.",
-        /* 68 */ "Vous avez r\xE9solu tous les niveaux !",
+        /* 67 */ "Vous avez tout r\xE9solu !\n"
+                 "Relevez le d\xE9" "fi de ZOVAZ EXTREME.",
+        /* 68 */ "Tout est r\xE9solu !",
         /* 69 */ "Tous les casse-t\xEAtes sont r\xE9solus !\n"
-                 "ZOVAZ GOLD en a 48 nouveaux pour vous.",
+                 "ZOVAZ GOLD vous en offre 48 autres.",
         /* 70 */ "40000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
-                 "et gagnez ZOVAZ EXTREME !",
+                 "Gagnez ZOVAZ EXTREME :\n"
+                 "envoyez vos scores \xE0\n"
+                 "scores@zovaz.example",
         /* 71 */ "36000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
-                 "et gagnez ZOVAZ GOLD !",
+                 "Gagnez ZOVAZ GOLD :\n"
+                 "envoyez vos scores \xE0\n"
+                 "scores@zovaz.example",
         /* 72 */ "30000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
+                 "Envoyez vos scores \xE0\n"
+                 "scores@zovaz.example\n"
                  "pour une remise sur GOLD.",
         /* 73 */ "Vous avez r\xE9solu le niveau\n"
                  "du concours ! Envoyez\n"
                  "%s%s.tlm \xE0\n"
                  "contest@zovaz.example",
         /* 74 */ "27500 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
-                 "et gagnez ZOVAZ CLASSIC !",
-        /* 75 */ "Tous les niveaux r\xE9solus - f\xE9licitations !\n"
-                 "D'autres d\xE9" "fis vous attendent dans ZOVAZ CLASSIC.",
-        /* 76 */ "Ne compressez pas les fichiers .tlm et n'en envoyez qu'un\n"
+                 "Gagnez ZOVAZ CLASSIC :\n"
+                 "envoyez vos scores \xE0\n"
+                 "scores@zovaz.example",
+        /* 75 */ "Tout est r\xE9solu - f\xE9licitations !\n"
+                 "ZOVAZ CLASSIC offre d'autres d\xE9" "fis.",
+        /* 76 */ "Ne compressez pas les fichiers .tlm ; un seul\n"
                  "par e-mail.  Indiquez le nom du jeu - %s -\n"
                  "dans l'objet, avec votre nom et votre pays.",
-        /* 77 */ "Vous avez r\xE9solu tous les niveaux !\n"
-                 "Prochaine \xE9tape : ZOVAZ GOLD.",
+        /* 77 */ "Vous avez tout r\xE9solu !\n"
+                 "Et maintenant : ZOVAZ GOLD.",
         /* 78 */ "25000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
+                 "Envoyez vos scores \xE0\n"
+                 "scores@zovaz.example\n"
                  "pour entrer au palmar\xE8s.",
         /* 79 */ "janvier",
         /* 80 */ "f\xE9vrier",
