@@ -194,8 +194,8 @@ const Edition editionSpanish = {
                  "a scores@zovaz.example. Lo encontrar\xE1s en la carpeta del juego.",
         /* 53 */ "\xBFPreguntas, ideas o niveles nuevos? Escribe a mail@zovaz.example.\n"
                  "Para entrar en la clasificaci\xF3n env\xED" "a %s%s.tlm a scores@zovaz.example.",
-        /* 54 */ "ZOVAZ es gratuito. Copyright Varnholt & Brisk\n"
-                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "Juego gratis. Copyright Varnholt & Brisk Puzzleworks,\n"
+                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "El paquete de niveles '%s' guarda estad\xEDsticas de tu juego en %s.\n"
                  "Env\xED" "alo junto con tu archivo de puntuaci\xF3n.",
@@ -278,7 +278,7 @@ const Edition editionSpanish = {
         "anterior", "salir\n\nayuda", "siguiente",                           // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SALIR",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "MOVIM.", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF", "VISTA GENERAL", "SALIR",  // 41..46
+        "MOVIM.", "R\xC9" "CORDS", "DIF. ABS.", "% DIF.", "VISTA GENERAL", "SALIR",  // 41..46
         "\x7F",                                                              // 47 the smiling face
         "Enhorabuena", "OK", "O", "ENHORABUENA",                             // 48..51
     },
@@ -324,9 +324,9 @@ const Edition editionSpanish = {
         .newPlayerLabel = "Escribe un nombre para el jugador actual:",
         .nextNumber = "Usar el siguiente n\xFAmero",
         .setupTitle = "Opciones",
-        .setupLabels = {"Ver casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
+        .setupLabels = {"Mostrar casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
                         "Efectos de sonido", "Fondo negro", "Mostrar teclas", "Jugador actual",
-                        "Color del maestro", "Confirmar salida", "Pausa de repetici\xF3n (ms)",
+                        "Color del tolm maestro", "Confirmar salida", "Pausa de repetici\xF3n (ms)",
                         "Velocidad de avance r\xE1pido", "Velocidad del rat\xF3n", "Color de los tolms"},
         .masterColorNames = {"Rojo", "Gris", "Azul", "Rosa"},
         .normalColorNames = {"Marr\xF3n", "Beige", "Amarillo oscuro"},
@@ -338,7 +338,7 @@ const Edition editionSpanish = {
                      "\n"
                      "Una recreaci\xF3n de Zovaz para DOS\n"
                      "de Ilka Varnholt, www.zovaz.example,\n"
-                     "que sigue a 'Tilvar Blocks',\n"
+                     "que sigue a 'Tilvar Blocks', a su vez\n"
                      "basado en el juego polaco de bloques 'Murvel'.\n"
                      "Traducci\xF3n: Luc\xED" "a Ferrandis",
         .restoreWindow = "&Restaurar",
@@ -361,18 +361,18 @@ const Edition editionSpanish = {
         .deleteBestSolution = "\xBF" "Borrar la MEJOR SOLUCI\xD3N",
         .forLevelFromDisk = "del nivel %i del disco?",
         .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS\n\nde %s?",
-        .noteOneFile = "(Nota: 1 archivo a borrar)",
-        .noteFiles = "(Nota: %i archivos a borrar)",
+        .noteOneFile = "(Se borrar\xE1 1 archivo)",
+        .noteFiles = "(Se borrar\xE1n %i archivos)",
     },
     .status = {
         .moves = "MOVIMIENTOS: %i",
         .steps = "PASOS: %i",
-        .best = "Tu mejor soluci\xF3n: %i",
+        .best = "Mejor: %i movimientos",
         .notSolved = "sin resolver",
         .level = "NIVEL: %i",
-        .replayTitle = "REPETIR",
+        .replayTitle = "REPET.",
         .autoReplayStop = "PARAR",
-        .pressLeftButton = "Clic con el bot\xF3n izquierdo",
+        .pressLeftButton = "Pulsa el bot\xF3n izquierdo...",
     },
     .scoreboard = {
         .ratingNames = {"PRINCIPIANTE", "H\xC1" "BIL", "TALENTOSO", "AVANZADO", "EXPERIMENTADO", "MAESTRO",
@@ -383,7 +383,7 @@ const Edition editionSpanish = {
         .scoreDifference = "DIFERENCIA DE PUNTOS: %6i",
         .difference = "DIFERENCIA: %7.3f%%",
         .differenceUnknown = "DIFERENCIA:     ---",
-        .totalScoreDiff = "PUNTUACI\xD3N: %i (%i)",
+        .totalScoreDiff = "TOTAL: %i (%i)",
         .moveCount = "%i movim.",
         .oneMove = "1 movim.",
         .notSolved = "sin resolver",
@@ -485,7 +485,7 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Tienes una pieza del teletransportador.",
+        .partFound = "Hallaste una pieza del teletransportador.",
         .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {
@@ -504,9 +504,9 @@ const Edition editionSpanish = {
         .gridLabelGap = 10,
         .gridLabelStacks = true,
         .buttonPlacements = {
-            {20, 131, 79, 0}, {21, 219, 63, 0}, {22, 291, 79, 0}, {41, 1, 95, 1},
-            {42, 99, 55, 0},  {43, 157, 111, 0}, {44, 271, 55, 1}, {45, 329, 111, 0},
-            {46, 443, 55, 0}, {48, 125, 251, 2},
+            {20, 131, 79, 0}, {21, 219, 63, 0}, {22, 291, 79, 0}, {41, 4, 63, 1},
+            {42, 74, 71, 0},  {43, 152, 87, 0}, {44, 246, 63, 1}, {45, 316, 119, 0},
+            {46, 442, 55, 0}, {48, 125, 251, 2},
         },
     },
 };
