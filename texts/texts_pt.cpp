@@ -78,11 +78,11 @@ const Edition editionPortuguese = {
         /* 11 */ "Zovaz com linhas\n"
                  "amarelas s\xE3o\n"
                  "TRILHOS. TRILHOS\n"
-                 "VERTICAIS s\xF3 andam\n"
-                 "para cima e baixo,\n"
-                 "TRILHOS HORIZONTAIS\n"
-                 "s\xF3 para a esquerda\n"
-                 "e para a direita.",
+                 "VERTICAIS s\xF3 sobem\n"
+                 "e descem; TRILHOS\n"
+                 "HORIZONTAIS s\xF3 v\xE3o\n"
+                 "para a esquerda e\n"
+                 "para a direita.",
         /* 12 */ "Os ANTI-\xCDM\xC3S agem\n"
                  "como os \xCDM\xC3S. \xCDM\xC3S\n"
                  "e ANTI-\xCDM\xC3S n\xE3o podem\n"
@@ -137,8 +137,8 @@ const Edition editionPortuguese = {
         /* 19 */ "Zovaz com linhas\n"
                  "amarelas s\xE3o\n"
                  "TRILHOS. TRILHOS\n"
-                 "VERTICAIS s\xF3 andam\n"
-                 "para cima e baixo.",
+                 "VERTICAIS s\xF3 sobem\n"
+                 "e descem.",
         /* 20 */ "O objetivo do jogo\n"
                  "\xE9 levar os\n"
                  "\xCDM\xC3S at\xE9 a\n"
@@ -194,8 +194,8 @@ const Edition editionPortuguese = {
                  "para scores@zovaz.example. Ele est\xE1 na pasta do jogo.",
         /* 53 */ "Perguntas, ideias ou n\xEDveis novos? Escreva para mail@zovaz.example.\n"
                  "Para entrar no ranking envie %s%s.tlm para scores@zovaz.example.",
-        /* 54 */ "ZOVAZ \xE9 gratuito. Copyright Varnholt & Brisk\n"
-                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "Jogo gratuito. Copyright Varnholt & Brisk Puzzleworks,\n"
+                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "O pacote de n\xEDveis '%s' guarda estat\xEDsticas do seu jogo\n"
                  "no arquivo %s. Envie-o junto com o seu arquivo de pontua\xE7\xE3o.",
@@ -278,7 +278,7 @@ const Edition editionPortuguese = {
         "anterior", "sair\n\najuda", "pr\xF3ximo",                              // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SAIR",           // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "LANCES", "RECORDE", "DIF. ABS", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
+        "LANCES", "RECORDE", "DIF. ABS.", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Parab\xE9ns!", "OK", "O", "PARAB\xC9NS!",                                 // 48..51
     },
@@ -298,10 +298,10 @@ const Edition editionPortuguese = {
                        "dos tolms do DOS. N\xE3o posso gravar sua\n"
                        "solu\xE7\xE3o no arquivo de pontua\xE7\xE3o, mas\n"
                        "voc\xEA pode guard\xE1-la com SALVAR",
-        .invalidMove = "Lance inv\xE1lido encontrado em: %s",
-        .sourceBestSolution = "melhor solu\xE7\xE3o",
-        .sourceSavedBoard = "tabuleiro salvo",
-        .sourceClipboard = "\xE1rea de transfer\xEAncia",
+        .invalidMove = "Lance inv\xE1lido %s",
+        .sourceBestSolution = "na melhor solu\xE7\xE3o",
+        .sourceSavedBoard = "no tabuleiro salvo",
+        .sourceClipboard = "na \xE1rea de transfer\xEAncia",
         .teleporterInactive = "O teletransportador n\xE3o est\xE1 ativo!",
         .savedBoardLoadError = "Erro ao carregar o tabuleiro salvo",
         .savedBoardSaveError = "Erro ao salvar o tabuleiro",
@@ -324,10 +324,10 @@ const Edition editionPortuguese = {
         .newPlayerLabel = "Digite um nome para o jogador atual:",
         .nextNumber = "Usar o pr\xF3ximo n\xFAmero",
         .setupTitle = "Op\xE7\xF5" "es",
-        .setupLabels = {"Ver casas ocultas", "Lances por tolm", "Mostrar passos",
+        .setupLabels = {"Mostrar casas ocultas", "Lances por tolm", "Mostrar passos",
                         "Efeitos sonoros", "Fundo preto", "Mostrar teclas", "Jogador atual",
                         "Cor do tolm mestre", "Confirmar sa\xED" "da", "Pausa do replay (ms)",
-                        "Avan\xE7o r\xE1pido", "Veloc. do mouse", "Cor dos tolms"},
+                        "Avan\xE7o r\xE1pido", "Velocidade do mouse", "Cor dos tolms"},
         .masterColorNames = {"Vermelho", "Cinza", "Azul", "Rosa"},
         .normalColorNames = {"Marrom", "Bege", "Amarelo escuro"},
         .quitConfirmNames = {"Nunca", "Sempre", "\xC0s vezes"},
@@ -384,8 +384,8 @@ const Edition editionPortuguese = {
         .difference = "DIFEREN\xC7" "A: %7.3f%%",
         .differenceUnknown = "DIFEREN\xC7" "A:     ---",
         .totalScoreDiff = "PONTUA\xC7\xC3O: %i (%i)",
-        .moveCount = "lances: %i",
-        .oneMove = "lances: 1",
+        .moveCount = "%i lances",
+        .oneMove = "1 lance",
         .notSolved = "n\xE3o resolvido",
     },
     .help = {
@@ -398,7 +398,7 @@ const Edition editionPortuguese = {
             "Use as setas para escolher o n\xEDvel ou aperte\no bot\xE3o azul para ver todos.",
             "Aqui aparece o nome do n\xEDvel atual.",
             "O jogador atual. Para trocar, aperte\nOP\xC7\xD5" "ES.",
-            "Aperte este bot\xE3o para recome\xE7" "ar\nse voc\xEA estiver empacado.",
+            "Aperte este bot\xE3o para recome\xE7" "ar\nse voc\xEA estiver travado.",
             "Salva o tabuleiro do n\xEDvel atual. Cada\n"
             "jogador pode ter um tabuleiro salvo\npara cada n\xEDvel.",
             "Este bot\xE3o carrega o tabuleiro salvo\ndo n\xEDvel escolhido (se houver).",
@@ -452,8 +452,8 @@ const Edition editionPortuguese = {
             "Alterna entre fundo cinza-escuro e preto.",
         },
         .keyControlsNote = "Os comandos de teclado s\xF3 valem na tela principal. Eles\n"
-                           "n\xE3o funcionam no placar, na ajuda, no info nem nas op\xE7\xF5" "es.\n"
-                           "Use a barra de espa\xE7o para ocultar/mostrar as teclas na tela\n"
+                           "n\xE3o funcionam no PLACAR, na AJUDA, no INFO nem em OP\xC7\xD5" "ES.\n"
+                           "Use a barra de espa\xE7os para ocultar/mostrar as teclas na tela\n"
                            "principal.",
     },
     .teleporter = {
@@ -475,7 +475,7 @@ const Edition editionPortuguese = {
             "O tesouro foi roubado e escondido por piratas!",
             "A g\xEAmea da morte vai deixar voc\xEA dormir bem.",
             "Ormel gosta de pedalar, eu de correr; algu\xE9m quer nadar?",
-            "Isso me soa familiar - no Parlamento.",
+            "Isso me lembra um sino - no Parlamento.",
             "Gosta de Murvel? Diga em polon\xEAs!",
             "Ou\xE7" "a engenheiros japoneses falando do poder dos cubos.",
             "Se voc\xEA n\xE3o consegue acreditar - s\xF3 pode ser isto!",
@@ -503,9 +503,9 @@ const Edition editionPortuguese = {
         .gridLabelGap = 10,
         .gridLabelStacks = true,
         .buttonPlacements = {
-            {20, 144, 71, 0}, {21, 224, 53, 0}, {22, 286, 71, 0}, {41, 19, 87, 1},
-            {42, 110, 71, 1}, {43, 185, 71, 1}, {44, 260, 71, 0}, {45, 335, 95, 0},
-            {46, 434, 47, 0}, {48, 115, 271, 2},
+            {20, 144, 71, 0}, {21, 224, 53, 0}, {22, 286, 71, 0}, {41, 7, 71, 1},
+            {42, 87, 71, 1},  {43, 167, 87, 1}, {44, 263, 63, 0}, {45, 335, 103, 0},
+            {46, 447, 47, 0}, {48, 115, 271, 2},
         },
     },
 };
