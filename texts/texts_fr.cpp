@@ -194,8 +194,8 @@ const Edition editionFrench = {
                  "Il se trouve dans le dossier du jeu.",
         /* 53 */ "Questions, id\xE9" "es ou nouveaux niveaux ? \xC9" "crivez \xE0 mail@zovaz.example.\n"
                  "Pour le classement, envoyez %s%s.tlm \xE0 scores@zovaz.example.",
-        /* 54 */ "ZOVAZ est gratuit. Copyright Varnholt & Brisk\n"
-                 "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
+        /* 54 */ "Jeu gratuit. Copyright Varnholt & Brisk Puzzleworks,\n"
+                 "Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "Le pack de niveaux '%s' tient des statistiques de vos parties\n"
                  "dans %s. Envoyez-le avec votre fichier de scores.",
@@ -272,10 +272,10 @@ const Edition editionFrench = {
     .buttonCaptions = {
         "<<", "<", "NIVEAU", ">", ">>",                                      // 0..4
         "RECOMMENCER", "ENREGISTRER", "CHARGER", "ANNULER 1 PAS",              // 5..8
-        "ANNULER 1 COUP", "REVOIR ACTUEL", "MEILLEURE SOL.", "R\xC9SULTATS",        // 9..12
+        "ANNULER 1 COUP", "REVOIR PARTIE", "MEILLEURE SOL.", "R\xC9SULTATS",        // 9..12
         "OPTIONS", "AIDE", "INFO", "QUITTER",                                // 13..16
         "", "OUI", "NON",                                                    // 17..19 prompt
-        "pr\xE9" "c.", "fin\n\naide", "suiv.",                                     // 20..22 help
+        "pr\xE9" "c.", "quitter\n\naide", "suiv.",                                     // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "FIN",            // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "COUPS", "RECORDS", "DIFF. ABS.", "% DIFF.", "APER\xC7U", "FIN",        // 41..46 scoreboard
@@ -298,10 +298,10 @@ const Edition editionFrench = {
                        "des tolms DOS. Je ne peux pas \xE9" "crire votre\n"
                        "solution dans le fichier de scores, mais\n"
                        "vous pouvez la garder avec ENREGISTRER",
-        .invalidMove = "Coup invalide trouv\xE9 dans : %s",
-        .sourceBestSolution = "meilleure solution",
-        .sourceSavedBoard = "plateau enregistr\xE9",
-        .sourceClipboard = "presse-papiers",
+        .invalidMove = "Coup invalide dans %s",
+        .sourceBestSolution = "la meilleure solution",
+        .sourceSavedBoard = "le plateau enregistr\xE9",
+        .sourceClipboard = "le presse-papiers",
         .teleporterInactive = "Le t\xE9l\xE9porteur n'est pas actif !",
         .savedBoardLoadError = "Erreur au chargement du plateau enregistr\xE9",
         .savedBoardSaveError = "Erreur \xE0 l'enregistrement du plateau",
@@ -322,11 +322,11 @@ const Edition editionFrench = {
         .no = "&Non",
         .newPlayerTitle = "Nom du joueur",
         .newPlayerLabel = "Entrez un nom pour le joueur actuel :",
-        .nextNumber = "Prendre le num\xE9ro suivant",
+        .nextNumber = "Num\xE9ro suivant",
         .setupTitle = "Options",
         .setupLabels = {"Voir les cases cach\xE9" "es", "Coups par tolm", "Afficher les pas",
                         "Effets sonores", "Fond noir", "Afficher les touches", "Joueur actuel",
-                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai de relecture (ms)",
+                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai pour revoir (ms)",
                         "Vitesse d'avance rapide", "Vitesse de la souris", "Couleur des tolms"},
         .masterColorNames = {"Rouge", "Gris", "Bleu", "Rose"},
         .normalColorNames = {"Marron", "Beige", "Jaune fonc\xE9"},
@@ -357,9 +357,9 @@ const Edition editionFrench = {
     },
     .prompts = {
         .reallyQuit = "Voulez-vous\nquitter ?",
-        .deleteSavedBoard = "Effacer PLATEAU ENREGISTR\xC9",
-        .deleteBestSolution = "Effacer MEILLEURE SOLUTION",
-        .forLevelFromDisk = "du niveau %i sur le disque ?",
+        .deleteSavedBoard = "Le PLATEAU ENREGISTR\xC9",
+        .deleteBestSolution = "La MEILLEURE SOLUTION",
+        .forLevelFromDisk = "du niveau %i : l'effacer ?",
         .deleteAllSavedBoards = "%s :\n\neffacer TOUS LES PLATEAUX ?",
         .noteOneFile = "(\xC0 effacer : 1 fichier)",
         .noteFiles = "(\xC0 effacer : %i fichiers)",
@@ -367,7 +367,7 @@ const Edition editionFrench = {
     .status = {
         .moves = "COUPS : %i",
         .steps = "PAS : %i",
-        .best = "Votre minimum : %i",
+        .best = "R\xE9solu en %i coups",
         .notSolved = "non r\xE9solu",
         .level = "NIVEAU : %i",
         .replayTitle = "REVOIR",
@@ -377,7 +377,7 @@ const Edition editionFrench = {
     .scoreboard = {
         .ratingNames = {"D\xC9" "BUTANT", "HABILE", "DOU\xC9", "AVANC\xC9", "EXP\xC9RIMENT\xC9", "MA\xCETRE",
                         "EXPERT", "G\xC9NIE", "SUPER G\xC9NIE"},
-        .yourRating = "VOTRE RANG : %s",
+        .yourRating = "VOTRE TITRE : %s",
         .totalScore = "SCORE TOTAL : %i",
         .perfectScore = "SCORE PARFAIT : %i",
         .scoreDifference = "\xC9" "CART DE SCORE : %6i",
@@ -392,10 +392,10 @@ const Edition editionFrench = {
         .tutorialNote = "\nConsultez le\ntutoriel en ligne sur\n\n\npour une aide anim\xE9" "e\n"
                         "et des astuces !",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "BOUTONS DE RELECTURE",
+        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "PANNEAU REVOIR",
                        "TOUCHES I", "TOUCHES II", "TOUCHES III"},
         .mainMenu1 = {
-            "Choisissez le niveau avec les fl\xE8" "ches ou\nle bouton bleu pour une vue d'ensemble.",
+            "Choisissez le niveau avec les fl\xE8" "ches ou\nle bouton bleu pour un aper\xE7u.",
             "Le nom du niveau actuel s'affiche ici.",
             "Le joueur actuel. OPTIONS pour changer.",
             "Ce bouton recommence le niveau\nsi vous \xEAtes coinc\xE9.",
@@ -406,11 +406,11 @@ const Edition editionFrench = {
             "Annule un coup. Un coup comprend en g\xE9n\xE9ral\nplusieurs pas ou d\xE9placements.",
         },
         .mainMenu2 = {
-            "Le bouton de relecture montre tous les coups\ndu casse-t\xEAte en cours.",
+            "Le bouton REVOIR PARTIE montre tous les coups\ndu casse-t\xEAte en cours.",
             "Ce bouton charge et montre votre meilleure\nsolution pour le niveau actuel.",
             "L'\xE9" "cran R\xC9SULTATS montre vos coups pour\nchaque niveau et votre score total.",
             "OPTIONS r\xE8gle la sensibilit\xE9 de la souris,\n"
-            "la vitesse de relecture ou change de joueur.",
+            "la vitesse pour revoir ou change de joueur.",
             "Affiche les pages d'aide.",
             "Visitez la page des scores des meilleurs\n"
             "joueurs de ZOVAZ et envoyez vos r\xE9sultats !",
@@ -418,11 +418,11 @@ const Edition editionFrench = {
             "on appuie sur ce bouton apr\xE8s 3 heures environ...",
         },
         .replayHelp = {
-            "Ce menu appara\xEEt quand vous lancez une\nrelecture.",
+            "Ce menu appara\xEEt quand vous revoyez\nune partie.",
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
-            "relecture auto\nencore : arr\xEAt",
+            "d\xE9" "filement auto\nencore : arr\xEAt",
             "aller au coup affich\xE9",
             "Avec FIN, le jeu reprend \xE0 partir de cette\nposition.",
             "un pas en arri\xE8re",
@@ -430,14 +430,14 @@ const Edition editionFrench = {
             "d\xE9" "but",
             "choix du coup",
         },
-        .shiftKey = "MAJ",
+        .shiftKey = " MAJ",  // the cap is drawn for five letters: a leading space centres three
         .keyControlNames = {"Effacer meilleure solution", "Effacer plateau enregistr\xE9",
                             "Effacer tous les plateaux", "Voir les cases cach\xE9" "es", "Mode expert",
                             "Son oui/non", "Affichage des nombres", "Changer de fond"},
         .keyControlTexts = {
             "Efface du fichier de scores la meilleure solution du niveau\n"
             "choisi, pour r\xE9parer un fichier endommag\xE9.\n"
-            "Le niveau sera marqu\xE9 non r\xE9solu.",
+            "Le niveau sera marqu\xE9 comme non r\xE9solu.",
             "Efface du disque le plateau enregistr\xE9 du\nniveau choisi.",
             "Efface du disque tous les plateaux enregistr\xE9s du joueur\n"
             "actuel. Le fichier de scores n'est pas touch\xE9.",
@@ -457,24 +457,24 @@ const Edition editionFrench = {
     },
     .teleporter = {
         .title = "Assemblez le t\xE9l\xE9porteur !",
-        .story = "T\xE9l\xE9porteur ?! Qu'est-ce que c'est que ce t\xE9l\xE9porteur ?\n"
-                 "Regardez le niveau 48 : il est pour l'instant insoluble.\n"
-                 "Pour le r\xE9soudre, il faut trouver les pi\xE8" "ces du t\xE9l\xE9porteur\n"
-                 "qui manquent dans le coin inf\xE9rieur droit du niveau 48. Les\n"
-                 "pi\xE8" "ces sont cach\xE9" "es dans plusieurs niveaux. Chaque fois que\n"
-                 "vous en r\xE9solvez un, vous gagnez une pi\xE8" "ce et un nouvel\n"
-                 "indice (ci-dessous) pour trouver la suivante. Avec toutes\n"
-                 "les pi\xE8" "ces, le t\xE9l\xE9porteur se met en marche et vous pouvez\n"
-                 "r\xE9soudre le niveau 48.",
+        .story = "T\xE9l\xE9porteur ?! Qu'est-ce que c'est que \xE7" "a ? Regardez\n"
+                 "le niveau 48 : pour l'instant, il est insoluble. Pour\n"
+                 "le r\xE9soudre, il faut trouver les pi\xE8" "ces du t\xE9l\xE9porteur\n"
+                 "qui manquent dans le coin inf\xE9rieur droit du niveau 48.\n"
+                 "Les pi\xE8" "ces sont cach\xE9" "es dans plusieurs niveaux. Chaque\n"
+                 "fois que vous en r\xE9solvez un, vous gagnez une pi\xE8" "ce et\n"
+                 "un nouvel indice (ci-dessous) pour trouver la suivante.\n"
+                 "Avec toutes les pi\xE8" "ces, le t\xE9l\xE9porteur se met en marche\n"
+                 "et vous pouvez r\xE9soudre le niveau 48.",
         .goodLuck = "BONNE CHANCE !",
         .yourClues = "Vos indices :",
         .clues = {
             "Facile, encore facile, aconit, ...",
-            "Les Chinois disent que la vie est parfois am\xE8re comme ceux-ci.",
+            "En Chine, la vie est parfois am\xE8re comme ceux-ci.",
             "Le tr\xE9sor a \xE9t\xE9 vol\xE9 et cach\xE9 par des pirates !",
             "La jumelle de la mort vous fera bien dormir.",
             "Ormel aime le v\xE9lo, moi la course ; qui veut nager ?",
-            "\xC7" "a me rappelle une cloche - au Parlement.",
+            "\xC7" "a sonne comme une cloche - au Parlement.",
             "Vous aimez Murvel ? Dites-le en polonais !",
             "\xC9" "coutez des ing\xE9nieurs japonais parler du pouvoir des cubes.",
             "Si vous n'y croyez pas - c'est forc\xE9ment \xE7" "a !",
@@ -483,7 +483,7 @@ const Edition editionFrench = {
             "Soulever la lettre est plus dur que soulever une tonne.",
         },
         .partsToFind = ">>> Il y a 12 pi\xE8" "ces \xE0 trouver <<<",
-        .partFound = "Vous avez une pi\xE8" "ce du t\xE9l\xE9porteur !",
+        .partFound = "Vous trouvez une pi\xE8" "ce du t\xE9l\xE9porteur !",
         .closeHint = "Bouton gauche pour fermer la fen\xEAtre",
     },
     .layout = {
@@ -502,7 +502,7 @@ const Edition editionFrench = {
         .gridLabelGap = 10,
         .gridLabelStacks = true,
         .buttonPlacements = {
-            {20, 160, 61, 0}, {21, 230, 41, 0}, {22, 280, 61, 0}, {41, 25, 61, 1},
+            {20, 149, 61, 0}, {21, 219, 63, 0}, {22, 291, 61, 0}, {41, 25, 61, 1},
             {42, 95, 71, 1},  {43, 175, 86, 1}, {44, 270, 66, 1}, {45, 345, 76, 0},
             {46, 430, 46, 0}, {48, 122, 257, 2},
         },
