@@ -152,49 +152,49 @@ const Edition editionSpanish = {
                  "pegamento. Un tolm que\n"
                  "pongas en una queda\n"
                  "pegado para siempre.",
-        /* 22 */ "Idea del juego y niveles: Ilka Varnholt",
-        /* 23 */ "Programa para Windows: Teodor Brisk",
+        /* 22 */ "Idea y niveles: Ilka Varnholt",
+        /* 23 */ "Versi\xF3n Windows: Teodor Brisk",
         /* 24 */ "ZOVAZ recrea el cl\xE1sico rompecabezas de DOS, nacido\n"
                  "de 'Murvel', un juego de bloques de madera de Polonia.",
-        /* 25 */ "Si te gusta ZOVAZ, busca una caja de 'Murvel' de madera:\n"
+        /* 25 */ "Si te gusta ZOVAZ, busca un 'Murvel' de madera:\n"
                  "se juega con las mismas reglas.",
         /* 26 */ "Gracias a Nela Ostrik, Bram Quillet y Odo Fenwright.",
-        /* 27 */ "Usa el bot\xF3n 'AYUDA' para ver las instrucciones y no\n"
+        /* 27 */ "El bot\xF3n 'AYUDA' muestra las instrucciones. No\n"
                  "olvides enviar tus puntuaciones (ver 'INFO')",
-        /* 28 */ "ZOVAZ CLASSIC: los 48 niveles con los que empez\xF3 todo.",
+        /* 28 */ "ZOVAZ CLASSIC: los 48 niveles donde empez\xF3 todo.",
         /* 29 */ "ZOVAZ GOLD: 48 niveles para quien quiera m\xE1s.",
-        /* 30 */ "ZOVAZ EXTREME: 48 niveles para verdaderos maestros del tolm.",
-        /* 31 */ "Un nivel esconde un elemento misterioso sin documentar.",
-        /* 32 */ "Gracias especiales a los dise\xF1" "adores de niveles:",
+        /* 30 */ "ZOVAZ EXTREME: 48 niveles solo para maestros del tolm.",
+        /* 31 */ "Un nivel esconde un elemento sin documentar.",
+        /* 32 */ "Gracias a los dise\xF1" "adores de niveles:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
-        /* 36 */ "Los niveles de este juego los han dise\xF1" "ado jugadores\n"
+        /* 36 */ "Los niveles de este juego los dise\xF1" "aron jugadores\n"
                  "de Zovaz.",
-        /* 37 */ "Editor de niveles: Teodor Brisk",
-        /* 38 */ "Niveles comprobados con el solucionador de Sem Taverly",
-        /* 39 */ "CONCURSO ZOVAZ DE PRIMAVERA",
-        /* 40 */ "CONCURSO ZOVAZ DE VERANO",
-        /* 41 */ "CONCURSO ZOVAZ DE OTO\xD1O",
-        /* 42 */ "CONCURSO ZOVAZ DE INVIERNO",
+        /* 37 */ "Editor de niveles: T. Brisk",
+        /* 38 */ "Sem Taverly prob\xF3 cada nivel con su resolutor",
+        /* 39 */ "CONCURSO DE PRIMAVERA",
+        /* 40 */ "CONCURSO DE VERANO",
+        /* 41 */ "CONCURSO DE OTO\xD1O",
+        /* 42 */ "CONCURSO DE INVIERNO",
         /* 43 */ "Los premios son cortes\xED" "a de Quill & Pebble Games.",
-        /* 44 */ "FECHA L\xCDMITE: %s",
-        /* 45 */ "Celebrado en noviembre y diciembre de 2002",
+        /* 44 */ "PLAZO: %s",
+        /* 45 */ "En noviembre y diciembre de 2002",
         /* 46 */ "Visita:",
-        /* 47 */ "para saber m\xE1s de los concursos pasados y futuros.",
-        /* 48 */ "para los detalles del concurso.",
+        /* 47 */ "para saber de concursos pasados y futuros.",
+        /* 48 */ "para m\xE1s detalles.",
         /* 49 */ "CONCURSO ZOVAZ %i",
-        /* 50 */ "Visita www.zovaz.example: nuevos paquetes de niveles, el sal\xF3n de la fama\n"
-                 "mundial y los dem\xE1s juegos de Varnholt & Brisk Puzzleworks.",
+        /* 50 */ "Visita www.zovaz.example: nuevos paquetes de niveles, el sal\xF3n de la\n"
+                 "fama mundial y los dem\xE1s juegos de Varnholt & Brisk Puzzleworks.",
         /* 51 */ "Adem\xE1s hay concursos con premios en los que hay que resolver un nivel.\n"
                  "El rompecabezas del concurso actual est\xE1 en la web, junto con todos los\n"
                  "anteriores y sus mejores soluciones conocidas.",
         /* 52 */ "%s\n"
-                 "Env\xED" "a tu archivo de puntuaci\xF3n %s%s.tlm a scores@zovaz.example.\n"
-                 "Lo encontrar\xE1s en la carpeta del juego.",
+                 "Env\xED" "a tu archivo de puntuaci\xF3n %s%s.tlm\n"
+                 "a scores@zovaz.example. Lo encontrar\xE1s en la carpeta del juego.",
         /* 53 */ "\xBFPreguntas, ideas o niveles nuevos? Escribe a mail@zovaz.example.\n"
                  "Para entrar en la clasificaci\xF3n env\xED" "a %s%s.tlm a scores@zovaz.example.",
-        /* 54 */ "ZOVAZ es gratuito. Copyright Varnholt & Brisk Puzzleworks,\n"
+        /* 54 */ "Juego gratis. Copyright Varnholt & Brisk Puzzleworks,\n"
                  "Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
                  "El paquete de niveles '%s' guarda estad\xEDsticas de tu juego en %s.\n"
@@ -202,36 +202,36 @@ const Edition editionSpanish = {
         /* 56 */ "ZOVAZ '%s' se considera un concurso con plazo.\n"
                  "Puedes comparar tu n\xFAmero de movimientos\n"
                  "con jugadores de otros pa\xEDses.",
-        /* 57 */ "ZOVAZ se considera un concurso mundial.\n"
-                 "Puedes comparar tu puntuaci\xF3n total y tu n\xFAmero de movimientos\n"
+        /* 57 */ "ZOVAZ se considera un concurso mundial. Puedes\n"
+                 "comparar tu puntuaci\xF3n total y tu n\xFAmero de movimientos\n"
                  "con jugadores de otros pa\xEDses.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Env\xED" "a tu archivo de resultados %s%s.tlm a contest@zovaz.example.",
+        /* 59 */ "Env\xED" "a tu archivo %s%s.tlm a contest@zovaz.example.",
         /* 60 */ "Fecha l\xEDmite de env\xEDo: %s.",
         /* 61 */ "CLOCKWORK: 12 niveles del concurso de oto\xF1o.",
-        /* 62 */ "ICE PALACE: 12 resbaladizos niveles del concurso de invierno.",
+        /* 62 */ "ICE PALACE: 12 niveles del concurso de invierno.",
         /* 63 */ "Has resuelto todos los niveles.\n"
-                 "Prueba ZOVAZ GOLD: 48 retos m\xE1s dif\xED" "ciles.",
+                 "ZOVAZ GOLD trae 48 retos m\xE1s duros.",
         /* 64 */ "Has resuelto todos los niveles.\n"
                  "ZOVAZ EXTREME te est\xE1 esperando.",
-        /* 65 */ "Bien hecho. Todos los niveles resueltos.\n"
+        /* 65 */ "Bien hecho. Todo est\xE1 resuelto.\n"
                  "El siguiente reto: ZOVAZ GOLD.",
         /* 66 */ "Todos los niveles resueltos.\n"
                  "\xBFQuieres m\xE1s? Prueba ZOVAZ CLASSIC.",
         /* 67 */ "Has resuelto todos los niveles.\n"
-                 "Ahora demuestra lo que vales en ZOVAZ EXTREME.",
-        /* 68 */ "Has resuelto todos los niveles.",
+                 "Ponte a prueba en ZOVAZ EXTREME.",
+        /* 68 */ "Lo has resuelto todo.",
         /* 69 */ "Todos los retos est\xE1n resueltos.\n"
                  "ZOVAZ GOLD tiene 48 nuevos para ti.",
-        /* 70 */ "40000 puntos alcanzados.\n"
+        /* 70 */ "Ya tienes 40000 puntos.\n"
                  "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y gana ZOVAZ EXTREME.",
-        /* 71 */ "36000 puntos alcanzados.\n"
+        /* 71 */ "Ya tienes 36000 puntos.\n"
                  "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y gana ZOVAZ GOLD.",
-        /* 72 */ "30000 puntos alcanzados.\n"
+        /* 72 */ "Ya tienes 30000 puntos.\n"
                  "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "para un descuento en GOLD.",
@@ -239,21 +239,21 @@ const Edition editionSpanish = {
                  "concurso. Env\xED" "a el archivo\n"
                  "%s%s.tlm a\n"
                  "contest@zovaz.example",
-        /* 74 */ "27500 puntos alcanzados.\n"
+        /* 74 */ "Ya tienes 27500 puntos.\n"
                  "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
                  "y gana ZOVAZ CLASSIC.",
-        /* 75 */ "Todos los niveles resueltos. Enhorabuena.\n"
-                 "M\xE1s retos te esperan en ZOVAZ CLASSIC.",
-        /* 76 */ "No comprimas los archivos .tlm ni env\xED" "es m\xE1s de uno\n"
+        /* 75 */ "Enhorabuena: todo est\xE1 resuelto.\n"
+                 "Hay m\xE1s retos en ZOVAZ CLASSIC.",
+        /* 76 */ "No comprimas archivos .tlm ni env\xED" "es m\xE1s de uno\n"
                  "por correo.  Pon el nombre del juego - %s -\n"
                  "en el asunto e incluye tu nombre y pa\xEDs.",
-        /* 77 */ "Has resuelto todos los niveles.\n"
-                 "Tu pr\xF3xima parada: ZOVAZ GOLD.",
-        /* 78 */ "25000 puntos alcanzados.\n"
+        /* 77 */ "Lo has resuelto todo.\n"
+                 "Pr\xF3xima parada: ZOVAZ GOLD.",
+        /* 78 */ "Ya tienes 25000 puntos.\n"
                  "Env\xED" "a tu archivo .tlm a\n"
                  "scores@zovaz.example\n"
-                 "y entra al sal\xF3n de la fama.",
+                 "para el sal\xF3n de la fama.",
         /* 79 */ "enero",
         /* 80 */ "febrero",
         /* 81 */ "marzo",
@@ -278,7 +278,7 @@ const Edition editionSpanish = {
         "anterior", "salir\n\nayuda", "siguiente",                           // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SALIR",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "MOVIM.", "R\xC9" "CORD", "DIF. ABSOLUTA", "% DIF", "VISTA GENERAL", "SALIR",  // 41..46
+        "MOVIM.", "R\xC9" "CORDS", "DIF. ABS.", "% DIF.", "VISTA GENERAL", "SALIR",  // 41..46
         "\x7F",                                                              // 47 the smiling face
         "Enhorabuena", "OK", "O", "ENHORABUENA",                             // 48..51
     },
@@ -324,9 +324,9 @@ const Edition editionSpanish = {
         .newPlayerLabel = "Escribe un nombre para el jugador actual:",
         .nextNumber = "Usar el siguiente n\xFAmero",
         .setupTitle = "Opciones",
-        .setupLabels = {"Ver casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
+        .setupLabels = {"Mostrar casillas ocultas", "Movimientos por tolm", "Mostrar pasos",
                         "Efectos de sonido", "Fondo negro", "Mostrar teclas", "Jugador actual",
-                        "Color del maestro", "Confirmar salida", "Pausa de repetici\xF3n (ms)",
+                        "Color del tolm maestro", "Confirmar salida", "Pausa de repetici\xF3n (ms)",
                         "Velocidad de avance r\xE1pido", "Velocidad del rat\xF3n", "Color de los tolms"},
         .masterColorNames = {"Rojo", "Gris", "Azul", "Rosa"},
         .normalColorNames = {"Marr\xF3n", "Beige", "Amarillo oscuro"},
@@ -338,7 +338,7 @@ const Edition editionSpanish = {
                      "\n"
                      "Una recreaci\xF3n de Zovaz para DOS\n"
                      "de Ilka Varnholt, www.zovaz.example,\n"
-                     "que sigue a 'Tilvar Blocks',\n"
+                     "que sigue a 'Tilvar Blocks', a su vez\n"
                      "basado en el juego polaco de bloques 'Murvel'.\n"
                      "Traducci\xF3n: Luc\xED" "a Ferrandis",
         .restoreWindow = "&Restaurar",
@@ -361,18 +361,18 @@ const Edition editionSpanish = {
         .deleteBestSolution = "\xBF" "Borrar la MEJOR SOLUCI\xD3N",
         .forLevelFromDisk = "del nivel %i del disco?",
         .deleteAllSavedBoards = "\xBF" "Borrar TODOS LOS TABLEROS\n\nde %s?",
-        .noteOneFile = "(Nota: 1 archivo a borrar)",
-        .noteFiles = "(Nota: %i archivos a borrar)",
+        .noteOneFile = "(Se borrar\xE1 1 archivo)",
+        .noteFiles = "(Se borrar\xE1n %i archivos)",
     },
     .status = {
         .moves = "MOVIMIENTOS: %i",
         .steps = "PASOS: %i",
-        .best = "Tu mejor soluci\xF3n: %i",
+        .best = "Mejor: %i movimientos",
         .notSolved = "sin resolver",
         .level = "NIVEL: %i",
-        .replayTitle = "REPETIR",
+        .replayTitle = "REPET.",
         .autoReplayStop = "PARAR",
-        .pressLeftButton = "Clic con el bot\xF3n izquierdo",
+        .pressLeftButton = "Pulsa el bot\xF3n izquierdo...",
     },
     .scoreboard = {
         .ratingNames = {"PRINCIPIANTE", "H\xC1" "BIL", "TALENTOSO", "AVANZADO", "EXPERIMENTADO", "MAESTRO",
@@ -383,7 +383,7 @@ const Edition editionSpanish = {
         .scoreDifference = "DIFERENCIA DE PUNTOS: %6i",
         .difference = "DIFERENCIA: %7.3f%%",
         .differenceUnknown = "DIFERENCIA:     ---",
-        .totalScoreDiff = "PUNTUACI\xD3N: %i (%i)",
+        .totalScoreDiff = "TOTAL: %i (%i)",
         .moveCount = "%i movim.",
         .oneMove = "1 movim.",
         .notSolved = "sin resolver",
@@ -485,7 +485,7 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Tienes una pieza del teletransportador.",
+        .partFound = "Hallaste una pieza del teletransportador.",
         .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {
@@ -504,9 +504,9 @@ const Edition editionSpanish = {
         .gridLabelGap = 10,
         .gridLabelStacks = true,
         .buttonPlacements = {
-            {20, 131, 79, 0}, {21, 219, 63, 0}, {22, 291, 79, 0}, {41, 1, 95, 1},
-            {42, 99, 55, 0},  {43, 157, 111, 0}, {44, 271, 55, 1}, {45, 329, 111, 0},
-            {46, 443, 55, 0}, {48, 125, 251, 2},
+            {20, 131, 79, 0}, {21, 219, 63, 0}, {22, 291, 79, 0}, {41, 4, 63, 1},
+            {42, 74, 71, 0},  {43, 152, 87, 0}, {44, 246, 63, 1}, {45, 316, 119, 0},
+            {46, 442, 55, 0}, {48, 125, 251, 2},
         },
     },
 };

@@ -153,36 +153,36 @@ const Edition editionFrench = {
                  "sur une case de colle\n"
                  "y reste coll\xE9 \xE0 jamais.",
         /* 22 */ "Id\xE9" "e et niveaux : Ilka Varnholt",
-        /* 23 */ "Programme Windows : Teodor Brisk",
+        /* 23 */ "Version Windows : Teodor Brisk",
         /* 24 */ "ZOVAZ recr\xE9" "e le casse-t\xEAte classique sous DOS, n\xE9 de\n"
                  "'Murvel', un jeu de blocs en bois venu de Pologne.",
-        /* 25 */ "Si vous aimez ZOVAZ, cherchez une bo\xEEte de 'Murvel' en bois :\n"
+        /* 25 */ "Si vous aimez ZOVAZ, cherchez le 'Murvel' en bois :\n"
                  "les r\xE8gles sont les m\xEAmes.",
         /* 26 */ "Merci \xE0 Nela Ostrik, Bram Quillet et Odo Fenwright !",
-        /* 27 */ "Le bouton 'AIDE' donne les instructions. N'oubliez\n"
-                 "pas d'envoyer vos scores (voir 'INFO')",
-        /* 28 */ "ZOVAZ CLASSIC : les 48 niveaux o\xF9 tout a commenc\xE9.",
-        /* 29 */ "ZOVAZ GOLD : 48 niveaux pour ceux qui en veulent plus.",
-        /* 30 */ "ZOVAZ EXTREME : 48 niveaux pour les vrais ma\xEEtres du tolm.",
-        /* 31 */ "Un niveau cache un \xE9l\xE9ment myst\xE8re non document\xE9 !",
-        /* 32 */ "Merci tout particulier aux cr\xE9" "ateurs de niveaux :",
+        /* 27 */ "Le bouton 'AIDE' donne les instructions.\n"
+                 "N'oubliez pas d'envoyer vos scores (voir 'INFO')",
+        /* 28 */ "ZOVAZ CLASSIC : 48 niveaux o\xF9 tout a commenc\xE9.",
+        /* 29 */ "ZOVAZ GOLD : 48 niveaux pour qui en veut plus.",
+        /* 30 */ "ZOVAZ EXTREME : 48 niveaux pour les as du tolm.",
+        /* 31 */ "Un niveau cache un \xE9l\xE9ment non document\xE9 !",
+        /* 32 */ "Merci \xE0 tous les auteurs de niveaux :",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "Les niveaux de ce jeu ont \xE9t\xE9 cr\xE9\xE9s par des joueurs\n"
                  "de Zovaz.",
-        /* 37 */ "\xC9" "diteur de niveaux : Teodor Brisk",
-        /* 38 */ "Niveaux v\xE9rifi\xE9s avec le solveur de Sem Taverly",
-        /* 39 */ "CONCOURS ZOVAZ DE PRINTEMPS",
-        /* 40 */ "CONCOURS ZOVAZ D'\xC9T\xC9",
-        /* 41 */ "CONCOURS ZOVAZ D'AUTOMNE",
-        /* 42 */ "CONCOURS ZOVAZ D'HIVER",
+        /* 37 */ "\xC9" "diteur de niveau : T. Brisk",
+        /* 38 */ "Niveaux test\xE9s avec le solveur de Sem Taverly",
+        /* 39 */ "CONCOURS DE PRINTEMPS",
+        /* 40 */ "CONCOURS D'\xC9T\xC9",
+        /* 41 */ "CONCOURS D'AUTOMNE",
+        /* 42 */ "CONCOURS D'HIVER",
         /* 43 */ "Les prix sont offerts par Quill & Pebble Games.",
-        /* 44 */ "DATE LIMITE : %s",
-        /* 45 */ "Organis\xE9 en novembre et d\xE9" "cembre 2002",
-        /* 46 */ "Rendez-vous sur :",
-        /* 47 */ "pour tout savoir des concours pass\xE9s et \xE0 venir.",
-        /* 48 */ "pour les d\xE9tails du concours !",
+        /* 44 */ "CL\xD4TURE : %s",
+        /* 45 */ "Disput\xE9 en novembre et d\xE9" "cembre 2002",
+        /* 46 */ "Visitez :",
+        /* 47 */ "pour voir les concours pass\xE9s et \xE0 venir.",
+        /* 48 */ "pour tous les d\xE9tails !",
         /* 49 */ "CONCOURS ZOVAZ %i",
         /* 50 */ "Sur www.zovaz.example : nouveaux niveaux, palmar\xE8s mondial\n"
                  "et les autres jeux de Varnholt & Brisk Puzzleworks.",
@@ -194,65 +194,65 @@ const Edition editionFrench = {
                  "Il se trouve dans le dossier du jeu.",
         /* 53 */ "Questions, id\xE9" "es ou nouveaux niveaux ? \xC9" "crivez \xE0 mail@zovaz.example.\n"
                  "Pour le classement, envoyez %s%s.tlm \xE0 scores@zovaz.example.",
-        /* 54 */ "ZOVAZ est gratuit. Copyright Varnholt & Brisk Puzzleworks,\n"
+        /* 54 */ "Jeu gratuit. Copyright Varnholt & Brisk Puzzleworks,\n"
                  "Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
-                 "Le pack de niveaux '%s' tient des statistiques de vos parties dans %s.\n"
-                 "Envoyez-le avec votre fichier de scores.",
+                 "Le pack de niveaux '%s' tient des statistiques de vos parties\n"
+                 "dans %s. Envoyez-le avec votre fichier de scores.",
         /* 56 */ "ZOVAZ '%s' est un concours \xE0 dur\xE9" "e limit\xE9" "e.\n"
                  "Vous pouvez comparer votre nombre de coups\n"
                  "avec des joueurs d'autres pays.",
-        /* 57 */ "ZOVAZ est un concours mondial.\n"
-                 "Vous pouvez comparer votre score total et votre nombre de coups\n"
+        /* 57 */ "ZOVAZ est un concours mondial. Vous pouvez\n"
+                 "comparer votre score total et votre nombre de coups\n"
                  "avec des joueurs d'autres pays.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Envoyez votre fichier de r\xE9sultat %s%s.tlm \xE0 contest@zovaz.example.",
+        /* 59 */ "Envoyez le fichier %s%s.tlm \xE0 contest@zovaz.example.",
         /* 60 */ "Date limite d'envoi : %s.",
         /* 61 */ "CLOCKWORK : 12 niveaux du concours d'automne.",
-        /* 62 */ "ICE PALACE : 12 niveaux glissants du concours d'hiver.",
-        /* 63 */ "Vous avez r\xE9solu tous les niveaux !\n"
-                 "Essayez ZOVAZ GOLD : 48 d\xE9" "fis plus durs.",
-        /* 64 */ "Vous avez r\xE9solu tous les niveaux !\n"
+        /* 62 */ "ICE PALACE : 12 niveaux du concours d'hiver.",
+        /* 63 */ "Vous avez tout r\xE9solu !\n"
+                 "ZOVAZ GOLD offre 48 d\xE9" "fis plus durs.",
+        /* 64 */ "Vous avez tout r\xE9solu !\n"
                  "ZOVAZ EXTREME vous attend.",
-        /* 65 */ "Bravo ! Tous les niveaux sont r\xE9solus.\n"
+        /* 65 */ "Bravo ! Chaque niveau est r\xE9solu.\n"
                  "Prochain d\xE9" "fi : ZOVAZ GOLD.",
         /* 66 */ "Tous les niveaux sont r\xE9solus !\n"
                  "Encore ? Essayez ZOVAZ CLASSIC.",
-        /* 67 */ "Vous avez r\xE9solu tous les niveaux !\n"
-                 "Faites vos preuves dans ZOVAZ EXTREME.",
-        /* 68 */ "Vous avez r\xE9solu tous les niveaux !",
+        /* 67 */ "Vous avez tout r\xE9solu !\n"
+                 "Relevez le d\xE9" "fi de ZOVAZ EXTREME.",
+        /* 68 */ "Tout est r\xE9solu !",
         /* 69 */ "Tous les casse-t\xEAtes sont r\xE9solus !\n"
-                 "ZOVAZ GOLD en a 48 nouveaux pour vous.",
+                 "ZOVAZ GOLD vous en offre 48 autres.",
         /* 70 */ "40000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
-                 "et gagnez ZOVAZ EXTREME !",
+                 "Gagnez ZOVAZ EXTREME :\n"
+                 "envoyez vos scores \xE0\n"
+                 "scores@zovaz.example",
         /* 71 */ "36000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
-                 "et gagnez ZOVAZ GOLD !",
+                 "Gagnez ZOVAZ GOLD :\n"
+                 "envoyez vos scores \xE0\n"
+                 "scores@zovaz.example",
         /* 72 */ "30000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
+                 "Envoyez vos scores \xE0\n"
+                 "scores@zovaz.example\n"
                  "pour une remise sur GOLD.",
         /* 73 */ "Vous avez r\xE9solu le niveau\n"
                  "du concours ! Envoyez\n"
                  "%s%s.tlm \xE0\n"
                  "contest@zovaz.example",
         /* 74 */ "27500 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
-                 "et gagnez ZOVAZ CLASSIC !",
-        /* 75 */ "Tous les niveaux r\xE9solus - f\xE9licitations !\n"
-                 "D'autres d\xE9" "fis vous attendent dans ZOVAZ CLASSIC.",
-        /* 76 */ "Ne compressez pas les fichiers .tlm et n'en envoyez qu'un\n"
+                 "Gagnez ZOVAZ CLASSIC :\n"
+                 "envoyez vos scores \xE0\n"
+                 "scores@zovaz.example",
+        /* 75 */ "Tout est r\xE9solu - f\xE9licitations !\n"
+                 "ZOVAZ CLASSIC offre d'autres d\xE9" "fis.",
+        /* 76 */ "Ne compressez pas les fichiers .tlm ; un seul\n"
                  "par e-mail.  Indiquez le nom du jeu - %s -\n"
                  "dans l'objet, avec votre nom et votre pays.",
-        /* 77 */ "Vous avez r\xE9solu tous les niveaux !\n"
-                 "Prochaine \xE9tape : ZOVAZ GOLD.",
+        /* 77 */ "Vous avez tout r\xE9solu !\n"
+                 "Et maintenant : ZOVAZ GOLD.",
         /* 78 */ "25000 points atteints !\n"
-                 "Envoyez le fichier de scores\n"
-                 "\xE0 scores@zovaz.example\n"
+                 "Envoyez vos scores \xE0\n"
+                 "scores@zovaz.example\n"
                  "pour entrer au palmar\xE8s.",
         /* 79 */ "janvier",
         /* 80 */ "f\xE9vrier",
@@ -272,10 +272,10 @@ const Edition editionFrench = {
     .buttonCaptions = {
         "<<", "<", "NIVEAU", ">", ">>",                                      // 0..4
         "RECOMMENCER", "ENREGISTRER", "CHARGER", "ANNULER 1 PAS",              // 5..8
-        "ANNULER 1 COUP", "REVOIR ACTUEL", "MEILLEURE SOL.", "R\xC9SULTATS",        // 9..12
+        "ANNULER 1 COUP", "REVOIR PARTIE", "MEILLEURE SOL.", "R\xC9SULTATS",        // 9..12
         "OPTIONS", "AIDE", "INFO", "QUITTER",                                // 13..16
         "", "OUI", "NON",                                                    // 17..19 prompt
-        "pr\xE9" "c.", "fin\n\naide", "suiv.",                                     // 20..22 help
+        "pr\xE9" "c.", "quitter\n\naide", "suiv.",                                     // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "FIN",            // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "COUPS", "RECORDS", "DIFF. ABS.", "% DIFF.", "APER\xC7U", "FIN",        // 41..46 scoreboard
@@ -298,10 +298,10 @@ const Edition editionFrench = {
                        "des tolms DOS. Je ne peux pas \xE9" "crire votre\n"
                        "solution dans le fichier de scores, mais\n"
                        "vous pouvez la garder avec ENREGISTRER",
-        .invalidMove = "Coup invalide trouv\xE9 dans : %s",
-        .sourceBestSolution = "meilleure solution",
-        .sourceSavedBoard = "plateau enregistr\xE9",
-        .sourceClipboard = "presse-papiers",
+        .invalidMove = "Coup invalide dans %s",
+        .sourceBestSolution = "la meilleure solution",
+        .sourceSavedBoard = "le plateau enregistr\xE9",
+        .sourceClipboard = "le presse-papiers",
         .teleporterInactive = "Le t\xE9l\xE9porteur n'est pas actif !",
         .savedBoardLoadError = "Erreur au chargement du plateau enregistr\xE9",
         .savedBoardSaveError = "Erreur \xE0 l'enregistrement du plateau",
@@ -322,11 +322,11 @@ const Edition editionFrench = {
         .no = "&Non",
         .newPlayerTitle = "Nom du joueur",
         .newPlayerLabel = "Entrez un nom pour le joueur actuel :",
-        .nextNumber = "Prendre le num\xE9ro suivant",
+        .nextNumber = "Num\xE9ro suivant",
         .setupTitle = "Options",
         .setupLabels = {"Voir les cases cach\xE9" "es", "Coups par tolm", "Afficher les pas",
                         "Effets sonores", "Fond noir", "Afficher les touches", "Joueur actuel",
-                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai de relecture (ms)",
+                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai pour revoir (ms)",
                         "Vitesse d'avance rapide", "Vitesse de la souris", "Couleur des tolms"},
         .masterColorNames = {"Rouge", "Gris", "Bleu", "Rose"},
         .normalColorNames = {"Marron", "Beige", "Jaune fonc\xE9"},
@@ -357,9 +357,9 @@ const Edition editionFrench = {
     },
     .prompts = {
         .reallyQuit = "Voulez-vous\nquitter ?",
-        .deleteSavedBoard = "Effacer PLATEAU ENREGISTR\xC9",
-        .deleteBestSolution = "Effacer MEILLEURE SOLUTION",
-        .forLevelFromDisk = "du niveau %i sur le disque ?",
+        .deleteSavedBoard = "Le PLATEAU ENREGISTR\xC9",
+        .deleteBestSolution = "La MEILLEURE SOLUTION",
+        .forLevelFromDisk = "du niveau %i : l'effacer ?",
         .deleteAllSavedBoards = "%s :\n\neffacer TOUS LES PLATEAUX ?",
         .noteOneFile = "(\xC0 effacer : 1 fichier)",
         .noteFiles = "(\xC0 effacer : %i fichiers)",
@@ -367,7 +367,7 @@ const Edition editionFrench = {
     .status = {
         .moves = "COUPS : %i",
         .steps = "PAS : %i",
-        .best = "Votre minimum : %i",
+        .best = "R\xE9solu en %i coups",
         .notSolved = "non r\xE9solu",
         .level = "NIVEAU : %i",
         .replayTitle = "REVOIR",
@@ -377,7 +377,7 @@ const Edition editionFrench = {
     .scoreboard = {
         .ratingNames = {"D\xC9" "BUTANT", "HABILE", "DOU\xC9", "AVANC\xC9", "EXP\xC9RIMENT\xC9", "MA\xCETRE",
                         "EXPERT", "G\xC9NIE", "SUPER G\xC9NIE"},
-        .yourRating = "VOTRE RANG : %s",
+        .yourRating = "VOTRE TITRE : %s",
         .totalScore = "SCORE TOTAL : %i",
         .perfectScore = "SCORE PARFAIT : %i",
         .scoreDifference = "\xC9" "CART DE SCORE : %6i",
@@ -392,10 +392,10 @@ const Edition editionFrench = {
         .tutorialNote = "\nConsultez le\ntutoriel en ligne sur\n\n\npour une aide anim\xE9" "e\n"
                         "et des astuces !",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "BOUTONS DE RELECTURE",
+        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "PANNEAU REVOIR",
                        "TOUCHES I", "TOUCHES II", "TOUCHES III"},
         .mainMenu1 = {
-            "Choisissez le niveau avec les fl\xE8" "ches ou\nle bouton bleu pour une vue d'ensemble.",
+            "Choisissez le niveau avec les fl\xE8" "ches ou\nle bouton bleu pour un aper\xE7u.",
             "Le nom du niveau actuel s'affiche ici.",
             "Le joueur actuel. OPTIONS pour changer.",
             "Ce bouton recommence le niveau\nsi vous \xEAtes coinc\xE9.",
@@ -406,11 +406,11 @@ const Edition editionFrench = {
             "Annule un coup. Un coup comprend en g\xE9n\xE9ral\nplusieurs pas ou d\xE9placements.",
         },
         .mainMenu2 = {
-            "Le bouton de relecture montre tous les coups\ndu casse-t\xEAte en cours.",
+            "Le bouton REVOIR PARTIE montre tous les coups\ndu casse-t\xEAte en cours.",
             "Ce bouton charge et montre votre meilleure\nsolution pour le niveau actuel.",
             "L'\xE9" "cran R\xC9SULTATS montre vos coups pour\nchaque niveau et votre score total.",
             "OPTIONS r\xE8gle la sensibilit\xE9 de la souris,\n"
-            "la vitesse de relecture ou change de joueur.",
+            "la vitesse pour revoir ou change de joueur.",
             "Affiche les pages d'aide.",
             "Visitez la page des scores des meilleurs\n"
             "joueurs de ZOVAZ et envoyez vos r\xE9sultats !",
@@ -418,11 +418,11 @@ const Edition editionFrench = {
             "on appuie sur ce bouton apr\xE8s 3 heures environ...",
         },
         .replayHelp = {
-            "Ce menu appara\xEEt quand vous lancez une\nrelecture.",
+            "Ce menu appara\xEEt quand vous revoyez\nune partie.",
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
-            "relecture auto\nencore : arr\xEAt",
+            "d\xE9" "filement auto\nencore : arr\xEAt",
             "aller au coup affich\xE9",
             "Avec FIN, le jeu reprend \xE0 partir de cette\nposition.",
             "un pas en arri\xE8re",
@@ -430,14 +430,14 @@ const Edition editionFrench = {
             "d\xE9" "but",
             "choix du coup",
         },
-        .shiftKey = "MAJ",
+        .shiftKey = " MAJ",  // the cap is drawn for five letters: a leading space centres three
         .keyControlNames = {"Effacer meilleure solution", "Effacer plateau enregistr\xE9",
                             "Effacer tous les plateaux", "Voir les cases cach\xE9" "es", "Mode expert",
                             "Son oui/non", "Affichage des nombres", "Changer de fond"},
         .keyControlTexts = {
             "Efface du fichier de scores la meilleure solution du niveau\n"
             "choisi, pour r\xE9parer un fichier endommag\xE9.\n"
-            "Le niveau sera marqu\xE9 non r\xE9solu.",
+            "Le niveau sera marqu\xE9 comme non r\xE9solu.",
             "Efface du disque le plateau enregistr\xE9 du\nniveau choisi.",
             "Efface du disque tous les plateaux enregistr\xE9s du joueur\n"
             "actuel. Le fichier de scores n'est pas touch\xE9.",
@@ -457,24 +457,24 @@ const Edition editionFrench = {
     },
     .teleporter = {
         .title = "Assemblez le t\xE9l\xE9porteur !",
-        .story = "T\xE9l\xE9porteur ?! Qu'est-ce que c'est que ce t\xE9l\xE9porteur ?\n"
-                 "Regardez le niveau 48 : il est pour l'instant insoluble.\n"
-                 "Pour le r\xE9soudre, il faut trouver les pi\xE8" "ces du t\xE9l\xE9porteur\n"
-                 "qui manquent dans le coin inf\xE9rieur droit du niveau 48. Les\n"
-                 "pi\xE8" "ces sont cach\xE9" "es dans plusieurs niveaux. Chaque fois que\n"
-                 "vous en r\xE9solvez un, vous gagnez une pi\xE8" "ce et un nouvel\n"
-                 "indice (ci-dessous) pour trouver la suivante. Avec toutes\n"
-                 "les pi\xE8" "ces, le t\xE9l\xE9porteur se met en marche et vous pouvez\n"
-                 "r\xE9soudre le niveau 48.",
+        .story = "T\xE9l\xE9porteur ?! Qu'est-ce que c'est que \xE7" "a ? Regardez\n"
+                 "le niveau 48 : pour l'instant, il est insoluble. Pour\n"
+                 "le r\xE9soudre, il faut trouver les pi\xE8" "ces du t\xE9l\xE9porteur\n"
+                 "qui manquent dans le coin inf\xE9rieur droit du niveau 48.\n"
+                 "Les pi\xE8" "ces sont cach\xE9" "es dans plusieurs niveaux. Chaque\n"
+                 "fois que vous en r\xE9solvez un, vous gagnez une pi\xE8" "ce et\n"
+                 "un nouvel indice (ci-dessous) pour trouver la suivante.\n"
+                 "Avec toutes les pi\xE8" "ces, le t\xE9l\xE9porteur se met en marche\n"
+                 "et vous pouvez r\xE9soudre le niveau 48.",
         .goodLuck = "BONNE CHANCE !",
         .yourClues = "Vos indices :",
         .clues = {
             "Facile, encore facile, aconit, ...",
-            "Les Chinois disent que la vie est parfois am\xE8re comme ceux-ci.",
+            "En Chine, la vie est parfois am\xE8re comme ceux-ci.",
             "Le tr\xE9sor a \xE9t\xE9 vol\xE9 et cach\xE9 par des pirates !",
             "La jumelle de la mort vous fera bien dormir.",
             "Ormel aime le v\xE9lo, moi la course ; qui veut nager ?",
-            "\xC7" "a me rappelle une cloche - au Parlement.",
+            "\xC7" "a sonne comme une cloche - au Parlement.",
             "Vous aimez Murvel ? Dites-le en polonais !",
             "\xC9" "coutez des ing\xE9nieurs japonais parler du pouvoir des cubes.",
             "Si vous n'y croyez pas - c'est forc\xE9ment \xE7" "a !",
@@ -483,7 +483,7 @@ const Edition editionFrench = {
             "Soulever la lettre est plus dur que soulever une tonne.",
         },
         .partsToFind = ">>> Il y a 12 pi\xE8" "ces \xE0 trouver <<<",
-        .partFound = "Vous avez une pi\xE8" "ce du t\xE9l\xE9porteur !",
+        .partFound = "Vous trouvez une pi\xE8" "ce du t\xE9l\xE9porteur !",
         .closeHint = "Bouton gauche pour fermer la fen\xEAtre",
     },
     .layout = {
@@ -502,7 +502,7 @@ const Edition editionFrench = {
         .gridLabelGap = 10,
         .gridLabelStacks = true,
         .buttonPlacements = {
-            {20, 160, 61, 0}, {21, 230, 41, 0}, {22, 280, 61, 0}, {41, 25, 61, 1},
+            {20, 149, 61, 0}, {21, 219, 63, 0}, {22, 291, 61, 0}, {41, 25, 61, 1},
             {42, 95, 71, 1},  {43, 175, 86, 1}, {44, 270, 66, 1}, {45, 345, 76, 0},
             {46, 430, 46, 0}, {48, 122, 257, 2},
         },

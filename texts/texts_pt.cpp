@@ -78,11 +78,11 @@ const Edition editionPortuguese = {
         /* 11 */ "Zovaz com linhas\n"
                  "amarelas s\xE3o\n"
                  "TRILHOS. TRILHOS\n"
-                 "VERTICAIS s\xF3 andam\n"
-                 "para cima e baixo,\n"
-                 "TRILHOS HORIZONTAIS\n"
-                 "s\xF3 para a esquerda\n"
-                 "e para a direita.",
+                 "VERTICAIS s\xF3 sobem\n"
+                 "e descem; TRILHOS\n"
+                 "HORIZONTAIS s\xF3 v\xE3o\n"
+                 "para a esquerda e\n"
+                 "para a direita.",
         /* 12 */ "Os ANTI-\xCDM\xC3S agem\n"
                  "como os \xCDM\xC3S. \xCDM\xC3S\n"
                  "e ANTI-\xCDM\xC3S n\xE3o podem\n"
@@ -137,8 +137,8 @@ const Edition editionPortuguese = {
         /* 19 */ "Zovaz com linhas\n"
                  "amarelas s\xE3o\n"
                  "TRILHOS. TRILHOS\n"
-                 "VERTICAIS s\xF3 andam\n"
-                 "para cima e baixo.",
+                 "VERTICAIS s\xF3 sobem\n"
+                 "e descem.",
         /* 20 */ "O objetivo do jogo\n"
                  "\xE9 levar os\n"
                  "\xCDM\xC3S at\xE9 a\n"
@@ -153,105 +153,105 @@ const Edition editionPortuguese = {
                  "tolm numa delas, ele\n"
                  "fica preso para sempre.",
         /* 22 */ "Ideia e n\xEDveis de Ilka Varnholt",
-        /* 23 */ "Programa para Windows de Teodor Brisk",
-        /* 24 */ "ZOVAZ recria o cl\xE1ssico quebra-cabe\xE7" "a do DOS, que nasceu\n"
+        /* 23 */ "Vers\xE3o Windows de Teodor Brisk",
+        /* 24 */ "ZOVAZ recria o cl\xE1ssico quebra-cabe\xE7" "a do DOS, nascido\n"
                  "de 'Murvel', um jogo de blocos de madeira da Pol\xF4nia.",
-        /* 25 */ "Se voc\xEA gosta de ZOVAZ, procure uma caixa de 'Murvel':\n"
+        /* 25 */ "Se gosta de ZOVAZ, procure o 'Murvel' de madeira:\n"
                  "as regras s\xE3o as mesmas.",
         /* 26 */ "Obrigado a Nela Ostrik, Bram Quillet e Odo Fenwright!",
         /* 27 */ "Use o bot\xE3o 'AJUDA' para ver as instru\xE7\xF5" "es e n\xE3o\n"
                  "esque\xE7" "a de enviar sua pontua\xE7\xE3o (veja 'INFO')",
         /* 28 */ "ZOVAZ CLASSIC: os 48 n\xEDveis onde tudo come\xE7ou.",
         /* 29 */ "ZOVAZ GOLD: 48 n\xEDveis para quem quer mais.",
-        /* 30 */ "ZOVAZ EXTREME: 48 n\xEDveis para verdadeiros mestres do tolm.",
-        /* 31 */ "Um n\xEDvel tem um elemento misterioso n\xE3o documentado!",
-        /* 32 */ "Agradecimentos especiais aos criadores de n\xEDveis:",
+        /* 30 */ "ZOVAZ EXTREME: 48 n\xEDveis s\xF3 para mestres do tolm.",
+        /* 31 */ "Um n\xEDvel esconde um elemento n\xE3o documentado!",
+        /* 32 */ "Obrigado a todos os autores de n\xEDveis:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "Os n\xEDveis deste jogo foram criados por jogadores\n"
                  "de Zovaz.",
-        /* 37 */ "Editor de n\xEDveis de Teodor Brisk",
-        /* 38 */ "N\xEDveis verificados com o resolvedor de Sem Taverly",
-        /* 39 */ "COMPETI\xC7\xC3O ZOVAZ DE PRIMAVERA",
-        /* 40 */ "COMPETI\xC7\xC3O ZOVAZ DE VER\xC3O",
-        /* 41 */ "COMPETI\xC7\xC3O ZOVAZ DE OUTONO",
-        /* 42 */ "COMPETI\xC7\xC3O ZOVAZ DE INVERNO",
+        /* 37 */ "Editor de n\xEDveis: T. Brisk",
+        /* 38 */ "N\xEDveis testados no resolvedor de Sem Taverly",
+        /* 39 */ "COMPETI\xC7\xC3O DE PRIMAVERA",
+        /* 40 */ "COMPETI\xC7\xC3O DE VER\xC3O",
+        /* 41 */ "COMPETI\xC7\xC3O DE OUTONO",
+        /* 42 */ "COMPETI\xC7\xC3O DE INVERNO",
         /* 43 */ "Os pr\xEAmios s\xE3o uma gentileza da Quill & Pebble Games.",
         /* 44 */ "PRAZO: %s",
-        /* 45 */ "Realizada em novembro e dezembro de 2002",
+        /* 45 */ "Em novembro e dezembro de 2002",
         /* 46 */ "Visite:",
-        /* 47 */ "para saber das competi\xE7\xF5" "es passadas e futuras.",
-        /* 48 */ "para os detalhes da competi\xE7\xE3o!",
+        /* 47 */ "para ver as competi\xE7\xF5" "es passadas e futuras.",
+        /* 48 */ "para mais detalhes!",
         /* 49 */ "COMPETI\xC7\xC3O ZOVAZ %i",
-        /* 50 */ "Visite www.zovaz.example: novos pacotes de n\xEDveis, o hall da fama mundial\n"
-                 "e os outros jogos da Varnholt & Brisk Puzzleworks.",
+        /* 50 */ "Visite www.zovaz.example: novos pacotes de n\xEDveis, o hall da fama\n"
+                 "mundial e os outros jogos da Varnholt & Brisk Puzzleworks.",
         /* 51 */ "H\xE1 tamb\xE9m competi\xE7\xF5" "es com pr\xEAmios em que \xE9 preciso resolver um n\xEDvel.\n"
                  "O desafio da competi\xE7\xE3o atual est\xE1 no site - assim como todos os\n"
                  "desafios anteriores e as melhores solu\xE7\xF5" "es conhecidas.",
         /* 52 */ "%s\n"
-                 "Envie seu arquivo de pontua\xE7\xE3o %s%s.tlm para scores@zovaz.example.\n"
-                 "Ele est\xE1 na pasta do jogo.",
+                 "Envie seu arquivo de pontua\xE7\xE3o %s%s.tlm\n"
+                 "para scores@zovaz.example. Ele est\xE1 na pasta do jogo.",
         /* 53 */ "Perguntas, ideias ou n\xEDveis novos? Escreva para mail@zovaz.example.\n"
                  "Para entrar no ranking envie %s%s.tlm para scores@zovaz.example.",
-        /* 54 */ "ZOVAZ \xE9 gratuito. Copyright Varnholt & Brisk Puzzleworks,\n"
+        /* 54 */ "Jogo gratuito. Copyright Varnholt & Brisk Puzzleworks,\n"
                  "Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
-                 "O pacote de n\xEDveis '%s' guarda estat\xEDsticas do seu jogo no arquivo %s.\n"
-                 "Envie-o junto com o seu arquivo de pontua\xE7\xE3o.",
+                 "O pacote de n\xEDveis '%s' guarda estat\xEDsticas do seu jogo\n"
+                 "no arquivo %s. Envie-o junto com o seu arquivo de pontua\xE7\xE3o.",
         /* 56 */ "ZOVAZ '%s' \xE9 considerado uma competi\xE7\xE3o com prazo.\n"
                  "Voc\xEA pode comparar seu n\xFAmero de lances\n"
                  "com jogadores de outros pa\xEDses.",
-        /* 57 */ "ZOVAZ \xE9 considerado uma competi\xE7\xE3o mundial.\n"
-                 "Voc\xEA pode comparar sua pontua\xE7\xE3o total e seu n\xFAmero de lances\n"
+        /* 57 */ "ZOVAZ \xE9 considerado uma competi\xE7\xE3o mundial. Voc\xEA\n"
+                 "pode comparar sua pontua\xE7\xE3o total e seu n\xFAmero de lances\n"
                  "com jogadores de outros pa\xEDses.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Envie seu arquivo de resultado %s%s.tlm para contest@zovaz.example.",
+        /* 59 */ "Envie o arquivo %s%s.tlm para contest@zovaz.example.",
         /* 60 */ "Prazo de envio: %s.",
         /* 61 */ "CLOCKWORK: 12 n\xEDveis da competi\xE7\xE3o de outono.",
-        /* 62 */ "ICE PALACE: 12 n\xEDveis escorregadios da competi\xE7\xE3o de inverno.",
+        /* 62 */ "ICE PALACE: 12 n\xEDveis da competi\xE7\xE3o de inverno.",
         /* 63 */ "Voc\xEA resolveu todos os n\xEDveis!\n"
-                 "Experimente ZOVAZ GOLD: 48 desafios mais dif\xED" "ceis.",
+                 "ZOVAZ GOLD traz 48 n\xEDveis mais duros.",
         /* 64 */ "Voc\xEA resolveu todos os n\xEDveis!\n"
-                 "ZOVAZ EXTREME est\xE1 esperando por voc\xEA.",
-        /* 65 */ "Muito bem! Todos os n\xEDveis resolvidos.\n"
+                 "ZOVAZ EXTREME espera por voc\xEA.",
+        /* 65 */ "Muito bem! Est\xE1 tudo resolvido.\n"
                  "O pr\xF3ximo desafio: ZOVAZ GOLD.",
         /* 66 */ "Todos os n\xEDveis resolvidos!\n"
-                 "Quer mais? Experimente ZOVAZ CLASSIC.",
+                 "Quer mais? Tente ZOVAZ CLASSIC.",
         /* 67 */ "Voc\xEA resolveu todos os n\xEDveis!\n"
-                 "Agora prove seu valor em ZOVAZ EXTREME.",
-        /* 68 */ "Voc\xEA resolveu todos os n\xEDveis!",
+                 "Prove seu valor em ZOVAZ EXTREME.",
+        /* 68 */ "Voc\xEA resolveu tudo!",
         /* 69 */ "Todos os desafios resolvidos!\n"
                  "ZOVAZ GOLD tem 48 novos para voc\xEA.",
-        /* 70 */ "40000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo .tlm para\n"
+        /* 70 */ "Voc\xEA fez 40000 pontos!\n"
+                 "Mande a pontua\xE7\xE3o para\n"
                  "scores@zovaz.example\n"
                  "e ganhe ZOVAZ EXTREME!",
-        /* 71 */ "36000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo .tlm para\n"
+        /* 71 */ "Voc\xEA fez 36000 pontos!\n"
+                 "Mande a pontua\xE7\xE3o para\n"
                  "scores@zovaz.example\n"
                  "e ganhe ZOVAZ GOLD!",
-        /* 72 */ "30000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo .tlm para\n"
+        /* 72 */ "Voc\xEA fez 30000 pontos!\n"
+                 "Mande a pontua\xE7\xE3o para\n"
                  "scores@zovaz.example\n"
-                 "e ganhe desconto no ZOVAZ GOLD.",
+                 "e ganhe desconto no GOLD.",
         /* 73 */ "Voc\xEA resolveu o n\xEDvel da\n"
-                 "competi\xE7\xE3o! Mande o arquivo\n"
+                 "competi\xE7\xE3o! Envie\n"
                  "%s%s.tlm para\n"
                  "contest@zovaz.example",
-        /* 74 */ "27500 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo .tlm para\n"
+        /* 74 */ "Voc\xEA fez 27500 pontos!\n"
+                 "Mande a pontua\xE7\xE3o para\n"
                  "scores@zovaz.example\n"
                  "e ganhe ZOVAZ CLASSIC!",
-        /* 75 */ "Todos os n\xEDveis resolvidos - parab\xE9ns!\n"
-                 "Mais desafios esperam em ZOVAZ CLASSIC.",
+        /* 75 */ "Tudo resolvido - parab\xE9ns!\n"
+                 "H\xE1 mais desafios em ZOVAZ CLASSIC.",
         /* 76 */ "N\xE3o compacte os arquivos .tlm nem envie mais de um\n"
                  "por e-mail.  Ponha o nome do jogo - %s -\n"
                  "no assunto e inclua seu nome e pa\xEDs.",
-        /* 77 */ "Voc\xEA resolveu todos os n\xEDveis!\n"
-                 "Sua pr\xF3xima parada: ZOVAZ GOLD.",
-        /* 78 */ "25000 pontos alcan\xE7" "ados!\n"
-                 "Mande seu arquivo .tlm para\n"
+        /* 77 */ "Voc\xEA resolveu tudo!\n"
+                 "Pr\xF3xima parada: ZOVAZ GOLD.",
+        /* 78 */ "Voc\xEA fez 25000 pontos!\n"
+                 "Mande a pontua\xE7\xE3o para\n"
                  "scores@zovaz.example\n"
                  "e entre no hall da fama.",
         /* 79 */ "janeiro",
@@ -278,7 +278,7 @@ const Edition editionPortuguese = {
         "anterior", "sair\n\najuda", "pr\xF3ximo",                              // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SAIR",           // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "LANCES", "RECORDE", "DIF. ABS", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
+        "LANCES", "RECORDE", "DIF. ABS.", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Parab\xE9ns!", "OK", "O", "PARAB\xC9NS!",                                 // 48..51
     },
@@ -298,10 +298,10 @@ const Edition editionPortuguese = {
                        "dos tolms do DOS. N\xE3o posso gravar sua\n"
                        "solu\xE7\xE3o no arquivo de pontua\xE7\xE3o, mas\n"
                        "voc\xEA pode guard\xE1-la com SALVAR",
-        .invalidMove = "Lance inv\xE1lido encontrado em: %s",
-        .sourceBestSolution = "melhor solu\xE7\xE3o",
-        .sourceSavedBoard = "tabuleiro salvo",
-        .sourceClipboard = "\xE1rea de transfer\xEAncia",
+        .invalidMove = "Lance inv\xE1lido %s",
+        .sourceBestSolution = "na melhor solu\xE7\xE3o",
+        .sourceSavedBoard = "no tabuleiro salvo",
+        .sourceClipboard = "na \xE1rea de transfer\xEAncia",
         .teleporterInactive = "O teletransportador n\xE3o est\xE1 ativo!",
         .savedBoardLoadError = "Erro ao carregar o tabuleiro salvo",
         .savedBoardSaveError = "Erro ao salvar o tabuleiro",
@@ -324,10 +324,10 @@ const Edition editionPortuguese = {
         .newPlayerLabel = "Digite um nome para o jogador atual:",
         .nextNumber = "Usar o pr\xF3ximo n\xFAmero",
         .setupTitle = "Op\xE7\xF5" "es",
-        .setupLabels = {"Ver casas ocultas", "Lances por tolm", "Mostrar passos",
+        .setupLabels = {"Mostrar casas ocultas", "Lances por tolm", "Mostrar passos",
                         "Efeitos sonoros", "Fundo preto", "Mostrar teclas", "Jogador atual",
                         "Cor do tolm mestre", "Confirmar sa\xED" "da", "Pausa do replay (ms)",
-                        "Avan\xE7o r\xE1pido", "Veloc. do mouse", "Cor dos tolms"},
+                        "Avan\xE7o r\xE1pido", "Velocidade do mouse", "Cor dos tolms"},
         .masterColorNames = {"Vermelho", "Cinza", "Azul", "Rosa"},
         .normalColorNames = {"Marrom", "Bege", "Amarelo escuro"},
         .quitConfirmNames = {"Nunca", "Sempre", "\xC0s vezes"},
@@ -384,8 +384,8 @@ const Edition editionPortuguese = {
         .difference = "DIFEREN\xC7" "A: %7.3f%%",
         .differenceUnknown = "DIFEREN\xC7" "A:     ---",
         .totalScoreDiff = "PONTUA\xC7\xC3O: %i (%i)",
-        .moveCount = "lances: %i",
-        .oneMove = "lances: 1",
+        .moveCount = "%i lances",
+        .oneMove = "1 lance",
         .notSolved = "n\xE3o resolvido",
     },
     .help = {
@@ -398,7 +398,7 @@ const Edition editionPortuguese = {
             "Use as setas para escolher o n\xEDvel ou aperte\no bot\xE3o azul para ver todos.",
             "Aqui aparece o nome do n\xEDvel atual.",
             "O jogador atual. Para trocar, aperte\nOP\xC7\xD5" "ES.",
-            "Aperte este bot\xE3o para recome\xE7" "ar\nse voc\xEA estiver empacado.",
+            "Aperte este bot\xE3o para recome\xE7" "ar\nse voc\xEA estiver travado.",
             "Salva o tabuleiro do n\xEDvel atual. Cada\n"
             "jogador pode ter um tabuleiro salvo\npara cada n\xEDvel.",
             "Este bot\xE3o carrega o tabuleiro salvo\ndo n\xEDvel escolhido (se houver).",
@@ -452,8 +452,8 @@ const Edition editionPortuguese = {
             "Alterna entre fundo cinza-escuro e preto.",
         },
         .keyControlsNote = "Os comandos de teclado s\xF3 valem na tela principal. Eles\n"
-                           "n\xE3o funcionam no placar, na ajuda, no info nem nas op\xE7\xF5" "es.\n"
-                           "Use a barra de espa\xE7o para ocultar/mostrar as teclas na tela\n"
+                           "n\xE3o funcionam no PLACAR, na AJUDA, no INFO nem em OP\xC7\xD5" "ES.\n"
+                           "Use a barra de espa\xE7os para ocultar/mostrar as teclas na tela\n"
                            "principal.",
     },
     .teleporter = {
@@ -475,7 +475,7 @@ const Edition editionPortuguese = {
             "O tesouro foi roubado e escondido por piratas!",
             "A g\xEAmea da morte vai deixar voc\xEA dormir bem.",
             "Ormel gosta de pedalar, eu de correr; algu\xE9m quer nadar?",
-            "Isso me soa familiar - no Parlamento.",
+            "Isso me lembra um sino - no Parlamento.",
             "Gosta de Murvel? Diga em polon\xEAs!",
             "Ou\xE7" "a engenheiros japoneses falando do poder dos cubos.",
             "Se voc\xEA n\xE3o consegue acreditar - s\xF3 pode ser isto!",
@@ -503,9 +503,9 @@ const Edition editionPortuguese = {
         .gridLabelGap = 10,
         .gridLabelStacks = true,
         .buttonPlacements = {
-            {20, 144, 71, 0}, {21, 224, 53, 0}, {22, 286, 71, 0}, {41, 19, 87, 1},
-            {42, 110, 71, 1}, {43, 185, 71, 1}, {44, 260, 71, 0}, {45, 335, 95, 0},
-            {46, 434, 47, 0}, {48, 115, 271, 2},
+            {20, 144, 71, 0}, {21, 224, 53, 0}, {22, 286, 71, 0}, {41, 7, 71, 1},
+            {42, 87, 71, 1},  {43, 167, 87, 1}, {44, 263, 63, 0}, {45, 335, 103, 0},
+            {46, 447, 47, 0}, {48, 115, 271, 2},
         },
     },
 };
