@@ -8,55 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "bmp_view.h"
+#include "glyph_cells.h"
 
 namespace {
-
-// One glyph cell as ink bits.
-struct Cell {
-    int width = 0, height = 0;
-    std::vector<bool> ink;
-
-    bool At(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y * width + x)];
-    }
-    bool RowHasInk(int y) const
-    {
-        for (int x = 0; x < width; ++x)
-            if (At(x, y))
-                return true;
-        return false;
-    }
-    int TopRow() const
-    {
-        for (int y = 0; y < height; ++y)
-            if (RowHasInk(y))
-                return y;
-        return -1;
-    }
-    int BottomRow() const
-    {
-        for (int y = height - 1; y >= 0; --y)
-            if (RowHasInk(y))
-                return y;
-        return -1;
-    }
-};
-
-Cell BlankCell(int width, int height)
-{
-    return {width, height, std::vector<bool>(size_t(width * height))};
-}
-
-Cell GlyphAt(const BmpView& font, int cellWidth, int slot, int lift = 0)
-{
-    Cell cell = BlankCell(cellWidth, font.height + lift);
-    for (int y = 0; y < font.height; ++y)
-        for (int x = 0; x < cellWidth; ++x)
-            cell.ink[size_t((y + lift) * cellWidth + x)] = font.Rgb(slot * cellWidth + x, y) == 0;
-    return cell;
-}
 
 // The rows of an i or j that a mark takes the place of: its dot, above its last clear row.
 Cell WithoutDot(Cell cell)
@@ -67,7 +21,7 @@ Cell WithoutDot(Cell cell)
             clear = y;
     for (int y = 0; y <= clear; ++y)
         for (int x = 0; x < cell.width; ++x)
-            cell.ink[size_t(y * cell.width + x)] = false;
+            cell.Set(x, y, false);
     return cell;
 }
 
@@ -100,15 +54,6 @@ bool Touches(const Cell& a, const Cell& b)
     return false;
 }
 
-Cell RowsOf(const Cell& cell, int first, int end)
-{
-    Cell out = BlankCell(cell.width, cell.height);
-    for (int y = first; y < end; ++y)
-        for (int x = 0; x < cell.width; ++x)
-            out.ink[size_t(y * cell.width + x)] = cell.At(x, y);
-    return out;
-}
-
 enum class Place { Above, Below, Beside };
 
 // How a font draws its marked letters. A cell has room above a capital for either the whole
@@ -132,17 +77,9 @@ const FontUnderTest fonts[] = {
     {ResFontSmall, 6, 0, 0, 1, 0, 3},
 };
 
-// The ten letters that code page 1250 keeps in extra slots at the end of its sets.
-const int extraLetters[] = {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F};
-
 int ExtraIndex(int code, const std::string& page)
 {
-    if (page != "cp1250")
-        return -1;
-    for (int i = 0; i < 10; ++i)
-        if (extraLetters[i] == code)
-            return i;
-    return -1;
+    return page == "cp1250" ? ExtraLetterIndex(code) : -1;
 }
 
 // The slot of a code in a font, as the text routine maps it; -1 when the font has none.
@@ -227,8 +164,8 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
         for (int y = 0; y < glyph.height; ++y)
             for (int x = 0; x < glyph.width; ++x) {
                 bool ofBase = InkAround(base, x, y, slack, slack);
-                body.ink[size_t(y * glyph.width + x)] = glyph.At(x, y) && ofBase;
-                mark.ink[size_t(y * glyph.width + x)] = glyph.At(x, y) && !ofBase;
+                body.Set(x, y, glyph.At(x, y) && ofBase);
+                mark.Set(x, y, glyph.At(x, y) && !ofBase);
             }
         if (mark.TopRow() < 0)
             return "no mark beside the letter";
@@ -254,11 +191,6 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
         !InkNear(base, body, shortened + slack, slack))
         return "the letter below the mark is not its base";
     return "";
-}
-
-BmpView OpenFont(int id, const std::string& page)
-{
-    return OpenBmp(FindResourceVariant(id, page.c_str()));
 }
 
 TEST(GlyphMarks, EveryMarkedLetterIsItsBaseWithTheMarkApart)
