@@ -1,5 +1,6 @@
 // The letters with marks in every font and code page: each is its base letter with the mark set
-// apart, so that Ó does not read as 6 nor Ö as ö.
+// apart, so that Ó does not read as 6 nor Ö as ö; only a mark that needs the clear row to keep its
+// shape may rest on the letter.
 #include "resources/resources.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,9 @@ bool Touches(const Cell& a, const Cell& b)
     return false;
 }
 
-enum class Place { Above, Below, Beside };
+// Touching: a double acute, ring or tilde whose shape one row or two cannot show takes the clear
+// row as well and may rest on its letter.
+enum class Place { Above, Below, Beside, Touching };
 
 // How a font draws its marked letters. A cell has room above a capital for either the whole
 // letter or a mark over a clear row, not both: such a letter may be up to `shortening` rows
@@ -105,13 +108,16 @@ struct MarkedLetter {
 };
 
 // A half of a code page's letters, 32 codes from `first`, as a string of base letters ('.' for
-// none) and one of their places (a above, b below, r beside).
+// none) and one of their places (a above, b below, r beside, t above and touching).
 void AddRun(std::vector<MarkedLetter>* out, int first, const char* bases, const char* places)
 {
     for (int i = 0; bases[i]; ++i) {
         if (bases[i] == '.')
             continue;
-        Place place = places[i] == 'b' ? Place::Below : places[i] == 'r' ? Place::Beside : Place::Above;
+        Place place = places[i] == 'b'   ? Place::Below
+                      : places[i] == 'r' ? Place::Beside
+                      : places[i] == 't' ? Place::Touching
+                                         : Place::Above;
         out->push_back({first + i, static_cast<unsigned char>(bases[i]), place});
     }
 }
@@ -121,14 +127,14 @@ std::vector<MarkedLetter> MarkedLetters(const std::string& page)
     std::vector<MarkedLetter> letters;
     if (page.empty()) {
         AddRun(&letters, 0xC0, "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..",
-               "aaaaaa.baaaaaaaa.aaaaaa..aaaaa..");
+               "aaatat.baaaaaaaa.taaata..aaaaa..");
         AddRun(&letters, 0xE0, "aaaaaa.ceeeeiiii.nooooo..uuuuy.y",
-               "aaaaaa.baaaaaaaa.aaaaaa..aaaaa.a");
+               "aaaaat.baaaaaaaa.aaaaaa..aaaaa.a");
     } else if (page == "cp1250") {
         AddRun(&letters, 0xC0, "RAAAALCCCEEEEIID.NNOOOO.RUUUUYT.",
-               "aaaaaaabaabaaaaa.aaaaaa.aaaaaab.");
+               "aaaaaaabaabaaaaa.aaaata.atataab.");
         AddRun(&letters, 0xE0, "raaaalccceeeeiid.nnoooo.ruuuuyt.",
-               "aaaaaaabaabaaaaa.aaaaaa.aaaaaab.");
+               "aaaaaaabaabaaaaa.aaaaaa.ataaaab.");
         AddRun(&letters, 0x8A, "S.STZZ", "a.aaaa");
         AddRun(&letters, 0x9A, "s.stzz", "a.rraa");
         AddRun(&letters, 0xA5, "A....S....Z", "b....b....a");
@@ -173,6 +179,19 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
             return "the letter beside the mark is not its base";
         if (Touches(mark, body))
             return "the mark touches the letter";
+        return "";
+    }
+    if (place == Place::Touching) {
+        // The letter starts where its base does, lower by the rows a tall letter gives up; the
+        // mark is all that lies above.
+        const int bodyTop = base.TopRow() + (base.TopRow() < font.xHeightTop ? font.shortening : 0);
+        if (RowsOf(glyph, 0, bodyTop).TopRow() < 0)
+            return "no mark above the letter";
+        Cell body = RowsOf(glyph, bodyTop, glyph.height);
+        const int shortened = bodyTop - base.TopRow();
+        if (!InkNear(body, base, shortened + slack, slack) ||
+            !InkNear(base, body, shortened + slack, slack))
+            return "the letter below the mark is not its base";
         return "";
     }
     // Above: the body is the lowest run of rows with ink, the mark what lies above its clear row.
