@@ -265,13 +265,17 @@ TEST(EditionLetters, EveryLetterKeepsWhatTellsItFromItsNeighbours)
             const Frame frame = FrameOf(size, glyphs);
             for (const LetterRule& rule : letterRules) {
                 Cell glyph;
-                if (rule.codePage != e.codePage || !bytes.count(rule.code) || !glyphs.Find(rule.code, &glyph))
+                const bool used = rule.codePage == e.codePage && bytes.count(rule.code);
+                if (!used || !glyphs.Find(rule.code, &glyph))
                     continue;
-                SCOPED_TRACE(std::string(editionPrograms[i].code) + " " + size.name + " " + rule.name);
+                SCOPED_TRACE(std::string(editionPrograms[i].code) + " " + size.name + " " +
+                             rule.name);
                 EXPECT_TRUE(HasFeature(glyph, rule.feature, rule.capital, frame));
-                for (int neighbour : rule.neighbours)
-                    EXPECT_FALSE(HasFeature(glyphs.Of(neighbour), rule.feature, rule.capital, frame))
+                for (int neighbour : rule.neighbours) {
+                    const Cell other = glyphs.Of(neighbour);
+                    EXPECT_FALSE(HasFeature(other, rule.feature, rule.capital, frame))
                         << "and so has " << Hex(neighbour);
+                }
             }
         }
     }
@@ -290,7 +294,7 @@ TEST(EditionLetters, NoGlyphInksTheColumnThatEnglishLettersKeepClear)
             std::string inked;
             for (int code : bytes) {
                 Cell glyph;
-                // The smiling face of the all-levels-solved button is a picture that fills its cell.
+                // The smiling face of the all-solved button is a picture that fills its cell.
                 if (code <= ' ' || code == 0x7F || !glyphs.Find(code, &glyph))
                     continue;
                 for (int x : frame.clearColumns)
