@@ -51,13 +51,25 @@ SMALL_AE = [
     '........',
     '........',
     '.###.##.',
-    '...##..#',
-    '.#######',
-    '#..##...',
-    '.##.###.',
+    '....#..#',
+    '..######',
+    '.#..#...',
+    '..##.###',
     '........',
 ]
-# Marks above a small letter, two rows each, set one clear row above its x-height.
+# D with a bar across its stem: one column narrower than D, so that the bar keeps the first column
+# clear as every letter does.
+CAPITAL_D_BAR = [
+    '..####..',
+    '..##.##.',
+    '..##..##',
+    '.####.##',
+    '..##..##',
+    '..##.##.',
+    '..####..',
+]
+# Marks above a small letter, two rows each, set one clear row above its x-height; a ring needs a
+# third to close, or it reads as a circumflex, and takes the clear row.
 ACCENTS = {
     0x300: ['..##....', '...##...'],  # grave
     0x301: ['....##..', '...##...'],  # acute
@@ -66,25 +78,28 @@ ACCENTS = {
     0x306: ['.##..##.', '..####..'],  # breve
     0x307: ['........', '...##...'],  # dot above
     0x308: ['.##..##.', '........'],  # diaeresis
-    0x30A: ['...##...', '..#..#..'],  # ring above
+    0x30A: ['...##...', '..#..#..', '...##...'],  # ring above, closed on the clear row
     0x30B: ['..##.##.', '.##.##..'],  # double acute
     0x30C: ['.##..##.', '...##...'],  # caron
 }
 # A capital, or a small letter as tall as one, fills seven of the eight rows above the baseline: it
 # loses one row and keeps its width, and its mark is one row high with a clear row below it. One
 # row cannot slant, so the marks differ by place and width instead: the two dots of a diaeresis
-# are single pixels far apart, so that they do not read as the two strokes of a double acute.
+# are single pixels far apart, so that they do not read as the two strokes of a double acute. Nor
+# can one row show a double acute's slant, a ring or a tilde's wave, which then read as a
+# diaeresis, a dot and a macron: these three take the clear row too, and rest on the letter's
+# corners where they can (the ring closes on the apex of A).
 CAPITAL_ACCENTS = {
-    0x300: '..##....',
-    0x301: '....##..',
-    0x302: '..####..',
-    0x303: '.######.',
-    0x306: '.######.',
-    0x307: '...##...',
-    0x308: '.#....#.',
-    0x30A: '...##...',
-    0x30B: '..##.##.',
-    0x30C: '..####..',
+    0x300: ['..##....'],
+    0x301: ['....##..'],
+    0x302: ['..####..'],
+    0x303: ['...##..#', '..#..##.'],
+    0x306: ['.######.'],
+    0x307: ['...##...'],
+    0x308: ['.#....#.'],
+    0x30A: ['...##...', '..#..#..'],
+    0x30B: ['...#..#.', '..#..#..'],
+    0x30C: ['..####..'],
 }
 # The 16-pixel sets draw those marks at their own resolution: three rows over a clear one, above
 # the doubled letter.
@@ -100,7 +115,12 @@ CAPITAL_ACCENTS16 = {
     0x30B: ['.........##..##.', '........##..##..', '.......##..##...'],
     0x30C: ['....##....##....', '.....##..##.....', '.......##.......'],
 }
-# The same for the 6 x 10 small font: two rows over a small letter, one over a capital.
+# Doubling rounds a small ring open: the 16-pixel sets draw it themselves, four rows over two clear.
+SMALL_ACCENTS16 = {
+    0x30A: ['......####......', '.....##..##.....', '.....##..##.....', '......####......'],
+}
+# The same for the 6 x 10 small font: two rows over a small letter, one over a capital. Two rows
+# cannot close a ring, which then reads as a circumflex: it takes the clear row as well.
 ACCENTS6 = {
     0x300: ['.#....', '..#...'],
     0x301: ['...#..', '..#...'],
@@ -109,23 +129,28 @@ ACCENTS6 = {
     0x306: ['.#..#.', '..##..'],
     0x307: ['......', '..#...'],
     0x308: ['.#.#..', '......'],
-    0x30A: ['..#...', '.#.#..'],
+    0x30A: ['..#...', '.#.#..', '..#...'],
     0x30B: ['..#.#.', '.#.#..'],
     0x30C: ['.#.#..', '..#...'],
 }
 CAPITAL_ACCENTS6 = {
-    0x300: '.#....',
-    0x301: '...#..',
-    0x302: '.###..',
-    0x303: '#####.',
-    0x306: '#####.',
-    0x307: '..#...',
-    0x308: '.#.#..',
-    0x30A: '..#...',
-    0x30B: '..#.#.',
-    0x30C: '.###..',
+    0x300: ['.#....'],
+    0x301: ['...#..'],
+    0x302: ['.###..'],
+    0x303: ['.#..#.', '#.##..'],
+    0x306: ['#####.'],
+    0x307: ['..#...'],
+    0x308: ['.#.#..'],
+    0x30A: ['..#...', '.#.#..'],
+    0x30B: ['.#..#.', '#..#..'],
+    0x30C: ['.###..'],
 }
 CEDILLA = '....##..'
+# The A-E ligatures of the small font, five columns wide as its other letters.
+SMALL_FONT_AE = {
+    0xC6: ['', '.####.', '#.#...', '#.#...', '####..', '#.#...', '#.#...', '#.###.'],
+    0xE6: ['', '', '', '.####.', '..#.#.', '.####.', '#.#...', '.####.'],
+}
 
 
 def parse(rows):
@@ -192,12 +217,20 @@ def shortened(body):
     return drop_one_row(body)
 
 
+def shortened_under(upper, rests_on_letter):
+    """A letter one row shorter for a mark above it. A mark that rests on a one-pixel apex crosses
+    it and reads as an X: there the apex merges into the row below, a flat top for the mark."""
+    if rests_on_letter and sum(upper[0]) == 1:
+        return [[a | b for a, b in zip(upper[0], upper[1])]] + upper[2:]
+    return shortened(upper)
+
+
 def accented(glyph, mark, offset, x_top, small_marks, capital_marks, small_letter):
     """A letter with a mark above, in a cell `offset` rows taller than the letter's: a letter within
     the x-height (from row `x_top`) keeps its rows and takes a two-row mark over a clear row; a
-    taller one is shortened until a one-row mark and a clear row fit above it, a capital from its
-    middle, a small letter from its ascender. Returns the cell and, for the shortened letters, the
-    mark."""
+    taller one is shortened until two rows fit above it, for a one-row mark over a clear row or a
+    two-row mark, a capital from its middle, a small letter from its ascender. Returns the cell
+    and, for the shortened letters, the mark."""
     cell = blank(len(glyph[0]), len(glyph) + offset)
     top, bottom = ink_rows(glyph)
     if top >= x_top:
@@ -206,17 +239,24 @@ def accented(glyph, mark, offset, x_top, small_marks, capital_marks, small_lette
         return cell, None
     split = x_top if small_letter else bottom + 1
     upper, lower = glyph[top:split], glyph[split:bottom + 1]
+    rests_on_letter = len(capital_marks[mark]) == 2
     while bottom + offset - len(upper) - len(lower) + 1 < 2:
-        upper = shortened(upper)
+        upper = shortened_under(upper, rests_on_letter)
     body = upper + lower
     paste(cell, body, bottom + offset - len(body) + 1)
-    paste(cell, parse([capital_marks[mark]]), 0)
+    paste(cell, parse(capital_marks[mark]), 0)
     return cell, mark
 
 
 def accented8(glyph, mark, small_letter):
-    """8 x 9 cell of an 8 x 8 letter with a mark above."""
-    return accented(glyph, mark, 1, 2, ACCENTS, CAPITAL_ACCENTS, small_letter)
+    """8 x 9 cell of an 8 x 8 letter with a mark above, and how the 16 x 18 set redraws its mark
+    (see tall16), else None."""
+    cell, shortened_mark = accented(glyph, mark, 1, 2, ACCENTS, CAPITAL_ACCENTS, small_letter)
+    if shortened_mark is not None:
+        return cell, (2, CAPITAL_ACCENTS16[mark])
+    if mark in SMALL_ACCENTS16:
+        return cell, (3, SMALL_ACCENTS16[mark])
+    return cell, None
 
 
 def accented6(glyph, mark, small_letter):
@@ -250,12 +290,16 @@ def paste(target, rows, top, left=0):
                 target[top + y][left + x] = 1
 
 
-def tall16(cell, capital_mark):
-    """16 x 18 cell of an 8 x 9 one: doubled, and a capital's mark redrawn at the finer grain."""
+def tall16(cell, mark16):
+    """16 x 18 cell of an 8 x 9 one: doubled, and with `mark16`, (rows, art), the mark in the
+    cell's first rows redrawn at the finer grain: the letter below is doubled without it, as the
+    rounding would bend a mark that touches it."""
+    if mark16 is not None:
+        rows, art = mark16
+        cell = blank(8, rows) + cell[rows:]
     out = scale2x(cell)
-    if capital_mark is not None:
-        out[:4] = blank(16, 4)
-        paste(out, parse(CAPITAL_ACCENTS16[capital_mark]), 0)
+    if mark16 is not None:
+        paste(out, parse(art), 0)
     return out
 
 
@@ -288,7 +332,11 @@ def marked_letter(char):
 
 def small_glyph(src, code):
     """The small-font cell of cp1252 code `code`: the source's own glyph, except that a letter with
-    a mark above is its base letter with our mark, the mark clear of the letter."""
+    a mark above is its base letter with our mark, and Æ and æ are ours."""
+    if code in SMALL_FONT_AE:
+        cell = blank(6, 10)
+        paste(cell, parse(SMALL_FONT_AE[code]), 0)
+        return cell
     base, mark = marked_letter(chr(code))
     if base is None or mark not in ACCENTS6:
         return src.fixed6x10.cell(code, 6, 10)
@@ -309,7 +357,7 @@ def normal8_font(src):
 
 def tall8_glyph(src, code):
     """The 8 x 9 cell of cp1252 code 161..255 (the normal 8 x 8 box in rows 1..8, row 0 for marks),
-    and the mark of a letter that was shortened to take it (else None)."""
+    and how the 16 x 18 set redraws its mark (else None)."""
     cell = blank(8, 9)
     base, mark = marked_letter(chr(code))
     if base is not None:
@@ -335,18 +383,17 @@ def tall8_sign(src, code):
     if code == 0xAD:
         paste(cell, src.normal8(ord('-')), 1)
         return cell
-    if code in (0xD8, 0xF8):  # O and o with a stroke
+    if code in (0xD8, 0xF8):  # O and o with a stroke, from the last column to the first inked one
         paste(cell, src.normal8(ord('O' if code == 0xD8 else 'o')), 1)
         top = 1 if code == 0xD8 else 3
         for i in range(8 - top):
-            cell[top + i][7 - i * 7 // (7 - top)] = 1
+            cell[top + i][7 - i * 6 // (7 - top)] = 1
         return cell
     if code in (0xC6, 0xE6):
         paste(cell, parse(CAPITAL_AE if code == 0xC6 else SMALL_AE), 1)
         return cell
     if code == 0xD0:  # D with a bar
-        paste(cell, src.normal8(ord('D')), 1)
-        cell[4][0] = cell[4][1] = cell[4][2] = cell[4][3] = 1
+        paste(cell, parse(CAPITAL_D_BAR), 1)
         return cell
     paste(cell, embolden(src.fixed5x8.cell(code, 6, 8, left=1)), 1)
     return cell

@@ -1,5 +1,6 @@
 // The letters with marks in every font and code page: each is its base letter with the mark set
-// apart, so that Ó does not read as 6 nor Ö as ö.
+// apart, so that Ó does not read as 6 nor Ö as ö; only a mark that needs the clear row to keep its
+// shape may rest on the letter.
 #include "resources/resources.h"
 
 #include <gtest/gtest.h>
@@ -8,55 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "bmp_view.h"
+#include "glyph_cells.h"
 
 namespace {
-
-// One glyph cell as ink bits.
-struct Cell {
-    int width = 0, height = 0;
-    std::vector<bool> ink;
-
-    bool At(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y * width + x)];
-    }
-    bool RowHasInk(int y) const
-    {
-        for (int x = 0; x < width; ++x)
-            if (At(x, y))
-                return true;
-        return false;
-    }
-    int TopRow() const
-    {
-        for (int y = 0; y < height; ++y)
-            if (RowHasInk(y))
-                return y;
-        return -1;
-    }
-    int BottomRow() const
-    {
-        for (int y = height - 1; y >= 0; --y)
-            if (RowHasInk(y))
-                return y;
-        return -1;
-    }
-};
-
-Cell BlankCell(int width, int height)
-{
-    return {width, height, std::vector<bool>(size_t(width * height))};
-}
-
-Cell GlyphAt(const BmpView& font, int cellWidth, int slot, int lift = 0)
-{
-    Cell cell = BlankCell(cellWidth, font.height + lift);
-    for (int y = 0; y < font.height; ++y)
-        for (int x = 0; x < cellWidth; ++x)
-            cell.ink[size_t((y + lift) * cellWidth + x)] = font.Rgb(slot * cellWidth + x, y) == 0;
-    return cell;
-}
 
 // The rows of an i or j that a mark takes the place of: its dot, above its last clear row.
 Cell WithoutDot(Cell cell)
@@ -67,7 +22,7 @@ Cell WithoutDot(Cell cell)
             clear = y;
     for (int y = 0; y <= clear; ++y)
         for (int x = 0; x < cell.width; ++x)
-            cell.ink[size_t(y * cell.width + x)] = false;
+            cell.Set(x, y, false);
     return cell;
 }
 
@@ -100,16 +55,9 @@ bool Touches(const Cell& a, const Cell& b)
     return false;
 }
 
-Cell RowsOf(const Cell& cell, int first, int end)
-{
-    Cell out = BlankCell(cell.width, cell.height);
-    for (int y = first; y < end; ++y)
-        for (int x = 0; x < cell.width; ++x)
-            out.ink[size_t(y * cell.width + x)] = cell.At(x, y);
-    return out;
-}
-
-enum class Place { Above, Below, Beside };
+// Touching: a double acute, ring or tilde whose shape one row or two cannot show takes the clear
+// row as well and may rest on its letter.
+enum class Place { Above, Below, Beside, Touching };
 
 // How a font draws its marked letters. A cell has room above a capital for either the whole
 // letter or a mark over a clear row, not both: such a letter may be up to `shortening` rows
@@ -132,17 +80,9 @@ const FontUnderTest fonts[] = {
     {ResFontSmall, 6, 0, 0, 1, 0, 3},
 };
 
-// The ten letters that code page 1250 keeps in extra slots at the end of its sets.
-const int extraLetters[] = {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F};
-
 int ExtraIndex(int code, const std::string& page)
 {
-    if (page != "cp1250")
-        return -1;
-    for (int i = 0; i < 10; ++i)
-        if (extraLetters[i] == code)
-            return i;
-    return -1;
+    return page == "cp1250" ? ExtraLetterIndex(code) : -1;
 }
 
 // The slot of a code in a font, as the text routine maps it; -1 when the font has none.
@@ -168,13 +108,16 @@ struct MarkedLetter {
 };
 
 // A half of a code page's letters, 32 codes from `first`, as a string of base letters ('.' for
-// none) and one of their places (a above, b below, r beside).
+// none) and one of their places (a above, b below, r beside, t above and touching).
 void AddRun(std::vector<MarkedLetter>* out, int first, const char* bases, const char* places)
 {
     for (int i = 0; bases[i]; ++i) {
         if (bases[i] == '.')
             continue;
-        Place place = places[i] == 'b' ? Place::Below : places[i] == 'r' ? Place::Beside : Place::Above;
+        Place place = places[i] == 'b'   ? Place::Below
+                      : places[i] == 'r' ? Place::Beside
+                      : places[i] == 't' ? Place::Touching
+                                         : Place::Above;
         out->push_back({first + i, static_cast<unsigned char>(bases[i]), place});
     }
 }
@@ -184,14 +127,14 @@ std::vector<MarkedLetter> MarkedLetters(const std::string& page)
     std::vector<MarkedLetter> letters;
     if (page.empty()) {
         AddRun(&letters, 0xC0, "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..",
-               "aaaaaa.baaaaaaaa.aaaaaa..aaaaa..");
+               "aaatat.baaaaaaaa.taaata..aaaaa..");
         AddRun(&letters, 0xE0, "aaaaaa.ceeeeiiii.nooooo..uuuuy.y",
-               "aaaaaa.baaaaaaaa.aaaaaa..aaaaa.a");
+               "aaaaat.baaaaaaaa.aaaaaa..aaaaa.a");
     } else if (page == "cp1250") {
         AddRun(&letters, 0xC0, "RAAAALCCCEEEEIID.NNOOOO.RUUUUYT.",
-               "aaaaaaabaabaaaaa.aaaaaa.aaaaaab.");
+               "aaaaaaabaabaaaaa.aaaata.atataab.");
         AddRun(&letters, 0xE0, "raaaalccceeeeiid.nnoooo.ruuuuyt.",
-               "aaaaaaabaabaaaaa.aaaaaa.aaaaaab.");
+               "aaaaaaabaabaaaaa.aaaaaa.ataaaab.");
         AddRun(&letters, 0x8A, "S.STZZ", "a.aaaa");
         AddRun(&letters, 0x9A, "s.stzz", "a.rraa");
         AddRun(&letters, 0xA5, "A....S....Z", "b....b....a");
@@ -227,8 +170,8 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
         for (int y = 0; y < glyph.height; ++y)
             for (int x = 0; x < glyph.width; ++x) {
                 bool ofBase = InkAround(base, x, y, slack, slack);
-                body.ink[size_t(y * glyph.width + x)] = glyph.At(x, y) && ofBase;
-                mark.ink[size_t(y * glyph.width + x)] = glyph.At(x, y) && !ofBase;
+                body.Set(x, y, glyph.At(x, y) && ofBase);
+                mark.Set(x, y, glyph.At(x, y) && !ofBase);
             }
         if (mark.TopRow() < 0)
             return "no mark beside the letter";
@@ -236,6 +179,19 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
             return "the letter beside the mark is not its base";
         if (Touches(mark, body))
             return "the mark touches the letter";
+        return "";
+    }
+    if (place == Place::Touching) {
+        // The letter starts where its base does, lower by the rows a tall letter gives up; the
+        // mark is all that lies above.
+        const int bodyTop = base.TopRow() + (base.TopRow() < font.xHeightTop ? font.shortening : 0);
+        if (RowsOf(glyph, 0, bodyTop).TopRow() < 0)
+            return "no mark above the letter";
+        Cell body = RowsOf(glyph, bodyTop, glyph.height);
+        const int shortened = bodyTop - base.TopRow();
+        if (!InkNear(body, base, shortened + slack, slack) ||
+            !InkNear(base, body, shortened + slack, slack))
+            return "the letter below the mark is not its base";
         return "";
     }
     // Above: the body is the lowest run of rows with ink, the mark what lies above its clear row.
@@ -254,11 +210,6 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
         !InkNear(base, body, shortened + slack, slack))
         return "the letter below the mark is not its base";
     return "";
-}
-
-BmpView OpenFont(int id, const std::string& page)
-{
-    return OpenBmp(FindResourceVariant(id, page.c_str()));
 }
 
 TEST(GlyphMarks, EveryMarkedLetterIsItsBaseWithTheMarkApart)
