@@ -178,7 +178,7 @@ def icon():
 # labels of an edition without a word keep the ranges and arrows only.
 EDITION_WORDS = [
     ('es', 1252, 'Niveles', 50, 'INFORMACI\u00d3N Y CR\u00c9DITOS', (357, 19)),
-    ('de', 1252, 'Level', 44, 'INFORMATIONEN & DANKSAGUNG', (402, 19)),
+    ('de', 1252, 'Level', 44, 'SPIELINFO & MITWIRKENDE', (402, 19)),
     ('pt', 1252, 'N\u00edveis', 67, 'INFORMA\u00c7\u00d5ES DO JOGO E CR\u00c9DITOS', (454, 27)),
     ('fr', 1252, 'Niveaux', 52, 'INFOS DU JEU ET CR\u00c9DITS', (402, 19)),
     ('hr', 1250, 'Razine', 33, 'INFORMACIJE O IGRI I AUTORI', (426, 19)),
