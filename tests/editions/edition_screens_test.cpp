@@ -163,6 +163,12 @@ TEST(EditionScreens, BannersAndOverviewLabels)
         const ResourceBytes labels = FindResourceBytes(ResGridLabels);
         CvSurface* picture = CvDecodeBmp(labels.data, labels.size);
         ASSERT_NE(picture, nullptr);
+        // A range of levels without the word reads as a bare pair of numbers.
+        bool word = false;
+        for (int y = 0; y < CvHeight(picture); ++y)
+            for (int x = 88; x < CvWidth(picture); ++x)
+                word = word || (CvPixels(picture)[y * CvStride(picture) + x] & 0xFFFFFF) != 0;
+        EXPECT_TRUE(word) << "the overview labels name no levels";
         CvFillRect(backBuffer, {495, top, 495 + CvWidth(picture), top + 9}, brushes[PalBlack]);
         CvStretchBlit(backBuffer, 495, top, CvWidth(picture), 9, picture, 0, 0, CvWidth(picture), 9,
                       CvRopSrcPaint);
