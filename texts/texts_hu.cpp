@@ -499,8 +499,8 @@ const Edition editionHungarian = {
         .mainMenu2ExtraLines = {0, 0, 0, 0, 0, 0, 0},
         .mainMenu2Lift = 0,
         .mainMenuBarRight = 451,
-        .gridLabelWordWidth = 0,
-        .gridLabelGap = 0,
+        .gridLabelWordWidth = 44,
+        .gridLabelGap = 10,
         .gridLabelStacks = false,
         .buttonPlacements = {
             {20, 130, 81, 0}, {21, 220, 61, 0}, {22, 290, 81, 0}, {41, 4, 63, 0},

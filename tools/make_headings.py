@@ -6,8 +6,11 @@ marks of its accented letters as small pictures above them.
     tools/make_headings.py OUT_FILE
     tools/make_headings.py --preview     (the headings as text)
 
-Letters are drawn on a 5-row grid; each inked cell becomes a standard cell (0x40) joined to the
-inked cells beside it in the same letter (1 left, 2 right, 4 up, 8 down), as in the English pictures.
+Letters are drawn on a 5-row grid; each inked cell ('#') becomes a standard cell (0x40) joined to
+the inked cells beside it in the same letter (1 left, 2 right, 4 up, 8 down), as in the English
+pictures.
+A cell of its own ('o') joins nothing: a diagonal drawn in such cells reads as a slant, where cells
+joined to the strokes beside them read as the steps of a bar.
 A heading narrower than its width has its letters widened (a column put in the middle of their
 bars, or a wider form drawn by hand, up to 5 columns), then its gaps, spread evenly, until it
 fills the width exactly; one wider than its width takes narrower forms of some letters.
@@ -16,7 +19,8 @@ import sys
 
 LETTERS = {
     'A': ['###', '#.#', '###', '#.#', '#.#'],
-    'B': ['##.', '#.#', '###', '#.#', '###'],
+    # The upper bowl closed and narrower than the lower one, so that B reads neither as 6 nor as 8.
+    'B': ['###.', '#.#.', '####', '#..#', '####'],
     'C': ['###', '#..', '#..', '#..', '###'],
     'D': ['##.', '#.#', '#.#', '#.#', '##.'],
     'E': ['###', '#..', '##.', '#..', '###'],
@@ -27,7 +31,7 @@ LETTERS = {
     'K': ['#.#', '#.#', '##.', '#.#', '#.#'],
     'L': ['#..', '#..', '#..', '#..', '###'],
     'M': ['#...#', '##.##', '#.#.#', '#...#', '#...#'],
-    'N': ['#..#', '##.#', '#.##', '#..#', '#..#'],
+    'N': ['#..#', '#o.#', '#.o#', '#..#', '#..#'],
     'O': ['###', '#.#', '#.#', '#.#', '###'],
     'P': ['###', '#.#', '###', '#..', '#..'],
     # The leg steps out of the bowl, so that it joins it.
@@ -59,12 +63,17 @@ TWINS = dict(zip('\u0410\u0412\u0415\u041a\u041c\u041d\u041e\u0420\u0421\u0422\u
                  'ABEKMHOPCTX'))
 
 # Wider forms drawn by hand where putting a column in the middle would spoil the letter: the
-# stems of T and Y stay centred, V narrows to a point.
+# stems of T and Y stay centred, V narrows to a point, the diagonal of N runs corner to corner.
 WIDER = {
+    'N': [['#...#', '#o..#', '#.o.#', '#..o#', '#...#']],
     'T': [['#####', '..#..', '..#..', '..#..', '..#..']],
     'V': [['#...#', '#...#', '##.##', '.###.', '..#..']],
     'Y': [['#...#', '#...#', '#####', '..#..', '..#..']],
 }
+
+# The columns a space adds to the gap it stands in: a gap one column wider than those between the
+# letters does not read as a space.
+SPACE = 3
 
 # Narrower forms, in this order and from the left, only where a heading cannot hold its word
 # otherwise.
@@ -96,14 +105,16 @@ HEADINGS = [
 
 # How the two screens draw a heading: cell size and left edge in design units (the all-levels-
 # solved screen rounds its left edge down at scale 1), the gap between a mark and its letter, and
-# the marks: rows of cells and their size (0: the heading's). The acute is two cells on a slant,
-# finer than the scoreboard's letters so that it fits above them; the dots stand over the
-# letter's sides; the caron is a small v.
+# the marks: rows of cells and their size (0: the heading's). The acute is a slant of three cells,
+# corner to corner: two cells read as specks, not as a stroke. Over the scoreboard's letters its
+# cells are finer than theirs, so that the slant fits in the room above them. The dots stand over
+# the letter's sides; the caron is a small v.
+ACUTE = ['..#', '.#.', '#..']
 SCREENS = {
-    'scoreboard': {'cell': 10, 'left': lambda columns: (500 - 10 * columns) // 2, 'gap': 6,
-                   'marks': {'acute': (['.#', '#.'], 6), 'dots': (None, 0)}},
+    'scoreboard': {'cell': 10, 'left': lambda columns: (500 - 10 * columns) // 2, 'gap': 3,
+                   'marks': {'acute': (ACUTE, 6), 'dots': (None, 0)}},
     'congrats': {'cell': 5, 'left': lambda columns: (500 - 5 * columns) // 2, 'gap': 5,
-                 'marks': {'acute': (['.#', '#.'], 0), 'dots': (None, 0),
+                 'marks': {'acute': (ACUTE, 0), 'dots': (None, 0),
                            'caron': (['#.#', '.#.'], 0)}},
 }
 HEADING_TOP = 21
@@ -139,7 +150,7 @@ def choose_glyphs(text, width):
     letters = [c for c in text if c != ' ']
     forms = [letter_forms(c) for c in letters]
     glyphs = [f[0] for f in forms]
-    spaces = text.count(' ')
+    spaces = text.count(' ') * SPACE
 
     def natural():
         return sum(len(g[0]) for g in glyphs) + len(glyphs) - 1 + spaces
@@ -176,15 +187,18 @@ def layout(text, width):
     index = 0
     for c in text:
         if c == ' ':
-            gaps[index - 1] += 1
+            gaps[index - 1] += SPACE
         else:
             index += 1
     rows = [[] for _ in range(5)]
     spans = []
+    own = len(glyphs)  # owners of the cells of their own, after the letters' indices
     for i, g in enumerate(glyphs):
         spans.append((len(rows[0]), len(g[0])))
         for r in range(5):
-            rows[r] += [i if v == '#' else -1 for v in g[r]]
+            for v in g[r]:
+                rows[r].append(i if v == '#' else own if v == 'o' else -1)
+                own += v == 'o'
             if i < len(gaps):
                 rows[r] += [-1] * gaps[i]
     assert all(len(r) == width for r in rows), (text, [len(r) for r in rows], width)
@@ -263,19 +277,20 @@ def array(name, grid):
 
 def preview(code, kind, text, width):
     """The heading as text, its marks on the rows above it, for a look in a terminal."""
-    rows, _, _ = layout(text, width)
+    rows, letters, _ = layout(text, width)
     screen = SCREENS[kind]
     left = screen['left'](width)
-    above = [['.'] * width for _ in range(2)]
+    above = [['.'] * width for _ in range(4)]
     for grid, x, y, _ in marks(code, kind, text, width):
         column = (x - left) // screen['cell']
-        top = 2 - (HEADING_TOP - y) // screen['cell']
+        top = 4 + (y - HEADING_TOP) // screen['cell']
         for r, line in enumerate(grid):
             for k, v in enumerate(line):
-                if v != 0x20 and 0 <= top + r < 2 and 0 <= column + k < width:
+                if v != 0x20 and 0 <= top + r < 4 and 0 <= column + k < width:
                     above[top + r][column + k] = '*'
     return '\n'.join([''.join(r) for r in above] +
-                     [''.join('.' if v < 0 else '#' for v in r) for r in rows])
+                     [''.join('.' if v < 0 else '#' if v < len(letters) else 'o' for v in r)
+                      for r in rows])
 
 
 def main(argv):

@@ -178,13 +178,13 @@ def icon():
 # labels of an edition without a word keep the ranges and arrows only.
 EDITION_WORDS = [
     ('es', 1252, 'Niveles', 50, 'INFORMACI\u00d3N Y CR\u00c9DITOS', (357, 19)),
-    ('de', 1252, 'Level', 44, 'INFORMATIONEN & DANKSAGUNG', (402, 19)),
+    ('de', 1252, 'Level', 44, 'SPIELINFO & MITWIRKENDE', (402, 19)),
     ('pt', 1252, 'N\u00edveis', 67, 'INFORMA\u00c7\u00d5ES DO JOGO E CR\u00c9DITOS', (454, 27)),
     ('fr', 1252, 'Niveaux', 52, 'INFOS DU JEU ET CR\u00c9DITS', (402, 19)),
     ('hr', 1250, 'Razine', 33, 'INFORMACIJE O IGRI I AUTORI', (426, 19)),
     ('ru', 1251, '\u0423\u0440\u043e\u0432\u043d\u0438', 46,
      '\u0418\u041d\u0424\u041e\u0420\u041c\u0410\u0426\u0418\u042f \u0418 \u0410\u0412\u0422\u041e\u0420\u042b', (390, 22)),
-    ('hu', 1250, '', 0, 'INF\u00d3 \u00c9S K\u00c9SZ\u00cdT\u0150K', (302, 23)),
+    ('hu', 1250, 'P\u00e1ly\u00e1k', 44, 'INF\u00d3 \u00c9S K\u00c9SZ\u00cdT\u0150K', (302, 23)),
     ('bg', 1251, '\u041d\u0438\u0432\u0430', 30,
      '\u0418\u041d\u0424\u041e\u0420\u041c\u0410\u0426\u0418\u042f \u0417\u0410 \u0418\u0413\u0420\u0410\u0422\u0410 \u0418 \u0410\u0412\u0422\u041e\u0420\u0418', (474, 22)),
     ('sv', 1252, 'Banor', 38, 'SPELINFORMATION & TACK', (402, 19)),
@@ -251,17 +251,29 @@ def small_font_slot(b):
     return b - 33 if b < 128 else b - 64 - 33
 
 
+LABEL_ROWS = 9
+
+
+def label_glyph(cell):
+    """A glyph of the small font in the labels' rows. A descender that reaches the cell's last row,
+    which the labels leave out, gives up the row above it instead: a y cut at its foot loses its
+    hook and reads as a u with a stem."""
+    if any(cell[LABEL_ROWS]):
+        return cell[:LABEL_ROWS - 1] + cell[LABEL_ROWS:LABEL_ROWS + 1]
+    return cell[:LABEL_ROWS]
+
+
 def grid_labels(resource_dir, word='Levels', word_width=44, page=1252):
     """White on black, ORed into the overview: the ranges, the arrows and the word, at the columns
     the overview copies them from."""
     small = font_cells(resource_dir, variant_name('102_font_small.bmp', page), 6)
-    c = Canvas(88 + word_width, 9, 0)
+    c = Canvas(88 + word_width, LABEL_ROWS, 0)
 
     def centred(text, left, width):
         """In the font's cells; a word too wide for them set letter by letter, each one column
         after the ink of the one before, so that a narrow letter gives back its margins."""
         data = text.encode('cp%d' % page)
-        glyphs = [None if b == 0x20 else small[small_font_slot(b)][:9] for b in data]
+        glyphs = [None if b == 0x20 else label_glyph(small[small_font_slot(b)]) for b in data]
         places = []
         x = 0
         for g in glyphs:

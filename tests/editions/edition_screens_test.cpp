@@ -116,24 +116,24 @@ TEST(EditionScreens, ScoreboardAtScaleOne)
 }
 
 // The headings of the scoreboard (cells of 10) and of the all-levels-solved screen (cells of 5)
-// with their accents, drawn as the screens draw them, each edition in a band of 500 x 115: the
-// scoreboard's heading from design y 21 with its accents above it, the other one 70 lower.
+// with their accents, drawn as the screens draw them, each edition in a band of 500 x 120: the
+// scoreboard's heading from design y 21 with its accents above it up to the band's top, the
+// other one 72 lower.
 void DrawEveryEditionsHeadings(int s)
 {
-    StartDrawingForTest(1000 * s, 575 * s);
-    CvFillRect(backBuffer, {0, 0, 1000 * s, 575 * s}, brushes[PalDarkGrey]);
+    StartDrawingForTest(1000 * s, 600 * s);
+    CvFillRect(backBuffer, {0, 0, 1000 * s, 600 * s}, brushes[PalDarkGrey]);
     for (int i = 1; i < editionProgramCount; ++i) {
         const EditionHeadings* headings = FindEditionHeadings(editionPrograms[i].code);
         ASSERT_NE(headings, nullptr) << editionPrograms[i].code;
-        // Design y 4, above the highest accent, at the band's top.
-        const int left = (i - 1) / 5 * 500 * s, top = ((i - 1) % 5 * 115 - 4) * s;
+        const int left = (i - 1) / 5 * 500 * s, top = (i - 1) % 5 * 120 * s;
         CvSetWindowOrigin(backBuffer, -left, -top);
         const BlockLetterPicture& scoreboard = *headings->scoreboard;
         SetCellGeometry(10 * s);
         DrawHeadingWithAccents(scoreboard, headings->scoreboardAccents,
                                (500 - 10 * scoreboard.columns) / 2 * s, 21 * s, s, cellSize,
                                bevelWidth, innerSize);
-        CvSetWindowOrigin(backBuffer, -left, -(top + 70 * s));
+        CvSetWindowOrigin(backBuffer, -left, -(top + 72 * s));
         const BlockLetterPicture& congrats = *headings->congrats;
         DrawHeadingWithAccents(congrats, headings->congratsAccents,
                                (500 - 5 * congrats.columns) * s / 2, 21 * s, s, 5 * s, 0, 5 * s);
@@ -163,6 +163,12 @@ TEST(EditionScreens, BannersAndOverviewLabels)
         const ResourceBytes labels = FindResourceBytes(ResGridLabels);
         CvSurface* picture = CvDecodeBmp(labels.data, labels.size);
         ASSERT_NE(picture, nullptr);
+        // A range of levels without the word reads as a bare pair of numbers.
+        bool word = false;
+        for (int y = 0; y < CvHeight(picture); ++y)
+            for (int x = 88; x < CvWidth(picture); ++x)
+                word = word || (CvPixels(picture)[y * CvStride(picture) + x] & 0xFFFFFF) != 0;
+        EXPECT_TRUE(word) << "the overview labels name no levels";
         CvFillRect(backBuffer, {495, top, 495 + CvWidth(picture), top + 9}, brushes[PalBlack]);
         CvStretchBlit(backBuffer, 495, top, CvWidth(picture), 9, picture, 0, 0, CvWidth(picture), 9,
                       CvRopSrcPaint);

@@ -46,7 +46,7 @@ const Expected editions[] = {
     {"fr", &editionFrench, 1252, 9, false, 298, 465, 233, 27, 35, 67, 402, 19, 52},
     {"hr", &editionCroatian, 1250, 10, true, 282, 465, 233, 27, 34, 49, 426, 19, 33},
     {"ru", &editionRussian, 1251, 10, false, 202, 451, 201, 27, 20, 62, 390, 22, 46},
-    {"hu", &editionHungarian, 1250, 7, false, 314, 451, 225, 37, 48, 53, 302, 23, 0},
+    {"hu", &editionHungarian, 1250, 7, false, 314, 451, 225, 37, 48, 53, 302, 23, 44},
     {"bg", &editionBulgarian, 1251, 10, false, 282, 451, 201, 37, 36, 62, 474, 22, 30},
     {"sv", &editionSwedish, 1252, 8, false, 320, 451, 201, 27, 40, 38, 402, 19, 38},
     {"da", &editionDanish, 1252, 8, false, 320, 451, 201, 37, 40, 43, 399, 19, 38},
@@ -248,6 +248,175 @@ TEST(Editions, HeadingLettersStandFullHeightWithTheirMarksAboveThem)
                     over = over || (middle >= left + h.cell * letter.first &&
                                     middle <= left + h.cell * (letter.last + 1));
                 EXPECT_TRUE(over) << "accent " << i << " at " << accent.x;
+            }
+        }
+    }
+}
+
+// The words the headings spell, to tell each drawn letter by its character.
+struct HeadingWords {
+    const char* code;
+    const char16_t* scoreboard;
+    const char16_t* congrats;
+};
+
+const HeadingWords headingWords[] = {
+    {"es", u"PUNTUACIÓN", u"¡ENHORABUENA!"},
+    {"de", u"BESTENLISTE", u"GLÜCKWUNSCH!"},
+    {"pt", u"PLACAR", u"PARABÉNS!"},
+    {"fr", u"RÉSULTATS", u"FÉLICITATIONS !"},
+    {"hr", u"REZULTATI", u"ČESTITAMO!"},
+    {"ru", u"СЧЕТ", u"ПОЗДРАВЛЯЕМ!"},
+    {"hu", u"PONTTÁBLÁZAT", u"GRATULÁLUNK!"},
+    {"bg", u"РЕЗУЛТАТИ", u"ПОЗДРАВЛЕНИЯ!"},
+    {"sv", u"POÄNGTAVLA", u"GRATTIS!"},
+    {"da", u"RESULTATER", u"TILLYKKE!"},
+};
+
+// A drawn letter and the character it stands for.
+struct ReadLetter {
+    char16_t c;
+    HeadingLetter at;
+};
+
+// The letters of `p` matched with the characters of `word`, spaces left out.
+std::vector<ReadLetter> ReadLetters(const BlockLetterPicture& p, const char16_t* word)
+{
+    const std::vector<HeadingLetter> drawn = LettersOf(p);
+    std::vector<ReadLetter> read;
+    size_t i = 0;
+    for (const char16_t* c = word; *c; ++c) {
+        if (*c == u' ') continue;
+        read.push_back({*c, i < drawn.size() ? drawn[i] : HeadingLetter{-1, -1}});
+        ++i;
+    }
+    EXPECT_EQ(read.size(), drawn.size()) << "the word's letters, the picture's runs of ink";
+    return read;
+}
+
+// The empty cells of a letter that no path of empty cells, corner to corner included, leads out
+// of its columns from: its closed counters, counted as separate groups. A counter open at a
+// corner reads as open, as the cells' outlines show the gap.
+int CountClosedCounters(const BlockLetterPicture& p, HeadingLetter letter)
+{
+    const int width = letter.last - letter.first + 1;
+    std::vector<int> mark(size_t(width) * p.rows, 0);  // 0 unseen, 1 outside, 2.. a counter
+    auto empty = [&](int x, int y) { return CellAt(p, letter.first + x, y) == 0x20; };
+    auto fill = [&](int x0, int y0, int value) {
+        std::vector<std::pair<int, int>> stack{{x0, y0}};
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            if (x < 0 || y < 0 || x >= width || y >= p.rows || !empty(x, y) ||
+                mark[size_t(y) * width + x])
+                continue;
+            mark[size_t(y) * width + x] = value;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    stack.push_back({x + dx, y + dy});
+        }
+    };
+    for (int y = 0; y < p.rows; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x == 0 || y == 0 || x == width - 1 || y == p.rows - 1) fill(x, y, 1);
+    int counters = 0;
+    for (int y = 0; y < p.rows; ++y)
+        for (int x = 0; x < width; ++x)
+            if (empty(x, y) && !mark[size_t(y) * width + x]) fill(x, y, 2 + counters++);
+    return counters;
+}
+
+// Letters with bowls keep them closed, at the corners too: a B whose upper bowl opens at a corner
+// reads as 6 or b.
+TEST(Editions, HeadingLettersKeepTheirBowlsClosed)
+{
+    struct Bowls {
+        char16_t c;
+        int closed;
+    };
+    constexpr Bowls bowls[] = {
+        {u'B', 2}, {u'В', 2}, {u'A', 1}, {u'А', 1}, {u'Á', 1}, {u'Ä', 1}, {u'O', 1}, {u'О', 1},
+        {u'Ó', 1}, {u'P', 1}, {u'Р', 1}, {u'R', 1}, {u'Я', 1},
+    };
+    for (const HeadingWords& words : headingWords) {
+        const EditionHeadings* headings = FindEditionHeadings(words.code);
+        ASSERT_NE(headings, nullptr) << words.code;
+        for (const auto& [p, word] : {std::pair{headings->scoreboard, words.scoreboard},
+                                      std::pair{headings->congrats, words.congrats}}) {
+            for (const ReadLetter& r : ReadLetters(*p, word)) {
+                for (const Bowls& b : bowls) {
+                    if (b.c != r.c) continue;
+                    EXPECT_EQ(CountClosedCounters(*p, r.at), b.closed)
+                        << words.code << " letter at column " << r.at.first;
+                }
+            }
+        }
+    }
+}
+
+// At least `least` cells of their own, joined to nothing, each one column right of the one before
+// and one row below it (`rising`: above it).
+void ExpectDiagonalOfOwnCells(std::vector<std::pair<int, int>> cells, const BlockLetterPicture& p,
+                              bool rising, size_t least)
+{
+    EXPECT_GE(cells.size(), least);
+    std::sort(cells.begin(), cells.end());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto [x, y] = cells[i];
+        EXPECT_EQ(int(CellAt(p, x, y)), 0x40) << "column " << x << ", row " << y << " is joined";
+        if (i > 0) {
+            EXPECT_EQ(x, cells[i - 1].first + 1) << "column " << x;
+            EXPECT_EQ(y, cells[i - 1].second + (rising ? -1 : 1)) << "column " << x;
+        }
+    }
+}
+
+// A slant drawn in cells joined to the strokes beside it reads as the steps of a bar (N as H),
+// and one of two fine cells reads as two specks: the diagonal of N runs between its stems, and
+// the acute above its letter rises to the right, in three cells or more, each of its own.
+TEST(Editions, HeadingDiagonalsRunCornerToCornerInCellsOfTheirOwn)
+{
+    const std::u16string acuteLetters = u"ÁÉÍÓÚ";
+    for (const HeadingWords& words : headingWords) {
+        const EditionHeadings* headings = FindEditionHeadings(words.code);
+        ASSERT_NE(headings, nullptr) << words.code;
+        struct Heading {
+            const BlockLetterPicture* picture;
+            const HeadingAccent* accents;
+            const char16_t* word;
+            int cell;
+        };
+        const Heading pictures[] = {
+            {headings->scoreboard, headings->scoreboardAccents, words.scoreboard, 10},
+            {headings->congrats, headings->congratsAccents, words.congrats, 5}};
+        for (const Heading& h : pictures) {
+            SCOPED_TRACE(words.code);
+            const BlockLetterPicture& p = *h.picture;
+            int accent = 0;
+            for (const ReadLetter& r : ReadLetters(p, h.word)) {
+                if (r.c == u'N') {
+                    SCOPED_TRACE("N at column " + std::to_string(r.at.first));
+                    std::vector<std::pair<int, int>> diagonal;
+                    for (int x = r.at.first + 1; x < r.at.last; ++x)
+                        for (int y = 0; y < p.rows; ++y)
+                            if (CellAt(p, x, y) != 0x20) diagonal.push_back({x, y});
+                    ExpectDiagonalOfOwnCells(diagonal, p, false, 2);
+                }
+                if (acuteLetters.find(r.c) == std::u16string::npos) continue;
+                SCOPED_TRACE("acute over the letter at column " + std::to_string(r.at.first));
+                ASSERT_LT(accent, 2);
+                const HeadingAccent& a = h.accents[accent++];
+                ASSERT_NE(a.picture, nullptr);
+                std::vector<std::pair<int, int>> slant;
+                for (int y = 0; y < a.picture->rows; ++y)
+                    for (int x = 0; x < a.picture->columns; ++x)
+                        if (CellAt(*a.picture, x, y) != 0x20) slant.push_back({x, y});
+                ExpectDiagonalOfOwnCells(slant, *a.picture, true, 3);
+                // Over its own letter, not a neighbour.
+                const int left = (500 - h.cell * p.columns) / 2;
+                const int middle = a.x + (a.cell ? a.cell : h.cell) * a.picture->columns / 2;
+                EXPECT_GE(middle, left + h.cell * r.at.first);
+                EXPECT_LE(middle, left + h.cell * (r.at.last + 1));
             }
         }
     }
