@@ -383,11 +383,15 @@ def tall8_sign(src, code):
     if code == 0xAD:
         paste(cell, src.normal8(ord('-')), 1)
         return cell
-    if code in (0xD8, 0xF8):  # O and o with a stroke, from the last column to the first inked one
-        paste(cell, src.normal8(ord('O' if code == 0xD8 else 'o')), 1)
-        top = 1 if code == 0xD8 else 3
-        for i in range(8 - top):
-            cell[top + i][7 - i * 6 // (7 - top)] = 1
+    if code == 0xD8:  # O with a stroke from the last column to the first inked one
+        paste(cell, src.normal8(ord('O')), 1)
+        for i in range(7):
+            cell[1 + i][7 - i] = 1
+        return cell
+    if code == 0xF8:  # o with a stroke one column a row, so that three of its pixels cross the bowl
+        paste(cell, src.normal8(ord('o')), 1)
+        for i in range(5):
+            cell[3 + i][6 - i] = 1
         return cell
     if code in (0xC6, 0xE6):
         paste(cell, parse(CAPITAL_AE if code == 0xC6 else SMALL_AE), 1)
