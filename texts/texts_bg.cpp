@@ -278,7 +278,7 @@ const Edition editionBulgarian = {
         "\xED\xE0\xE7\xE0\xE4", "\xE8\xE7\xF5\xEE\xE4\n\n\xEF\xEE\xEC\xEE\xF9", "\xED\xE0\xEF\xF0\xE5\xE4",                                 // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "\xC0\xC2\xD2\xCE", "OK", "\xC8\xC7\xD5\xCE\xC4",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "\xD5\xCE\xC4", "\xD0\xC5\xCA\xCE\xD0\xC4\xC8", "\xC0\xC1\xD1.\xD0\xC0\xC7\xCB.", "% \xD0\xC0\xC7\xCB.", "\xCF\xD0\xC5\xC3\xCB\xC5\xC4", "\xC8\xC7\xD5\xCE\xC4",        // 41..46 scoreboard
+        "\xD5\xCE\xC4\xCE\xC2\xC5", "\xD0\xC5\xCA\xCE\xD0\xC4\xC8", "\xC0\xC1\xD1.\xD0\xC0\xC7\xCB.", "% \xD0\xC0\xC7\xCB.", "\xCF\xD0\xC5\xC3\xCB\xC5\xC4", "\xC8\xC7\xD5\xCE\xC4",     // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "\xCF\xEE\xE7\xE4\xF0\xE0\xE2\xEB\xE5\xED\xE8\xFF!", "OK", "O", "\xCF\xCE\xC7\xC4\xD0\xC0\xC2\xCB\xC5\xCD\xC8\xDF!",                         // 48..51
     },
@@ -500,8 +500,8 @@ const Edition editionBulgarian = {
         .gridLabelGap = 10,
         .gridLabelStacks = false,
         .buttonPlacements = {
-            {20, 155, 61, 0}, {21, 225, 51, 0}, {22, 285, 61, 0}, {41, 25, 51, 0},
-            {42, 85, 71, 0},  {43, 165, 85, 0}, {44, 259, 66, 1}, {45, 334, 77, 0},
+            {20, 155, 61, 0}, {21, 225, 51, 0}, {22, 285, 61, 0}, {41, 25, 59, 0},
+            {42, 93, 69, 0},  {43, 171, 85, 0}, {44, 265, 66, 1}, {45, 340, 71, 0},
             {46, 420, 56, 0}, {48, 130, 241, 2},
         },
     },
