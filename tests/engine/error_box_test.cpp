@@ -75,10 +75,10 @@ TEST_F(ErrorBoxTest, BothBoxesSpeakTheEditionOnShow)
         std::free(ReallocOrQuit(nullptr, 16));
         edition = &editionEnglish;
         const DialogTexts& words = shown.dialogs;
+        const char* title = shown.messages.errorTitle;
         const Box expected[] = {
-            {MsgBoxErrorOk, shown.messages.errorTitle, "Unable to load game dll", words.ok, words.yes, words.no},
-            {MsgBoxWarningYesNo, shown.messages.errorTitle, shown.messages.allocationFailed, words.ok, words.yes,
-             words.no},
+            {MsgBoxErrorOk, title, "Unable to load game dll", words.ok, words.yes, words.no},
+            {MsgBoxWarningYesNo, title, shown.messages.allocationFailed, words.ok, words.yes, words.no},
         };
         ASSERT_EQ(boxes.size(), 2u) << editionPrograms[e].code;
         for (int i = 0; i < 2; ++i) {
