@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,9 +41,11 @@
 #include "shell/drag.h"
 #include "shell/input_drag.h"
 #include "shell/input_press.h"
+#include "tests/editions/filled_format.h"
 #include "tests/games/game_session.h"
 #include "tests/games/score_game_fixture.h"
 #include "tests/shell/input_fixture.h"
+#include "tests/texts/edition_texts.h"
 #include "texts/texts.h"
 
 namespace {
@@ -84,50 +85,9 @@ std::vector<const char*> MessageTextsOf(const Edition& e)
 {
     Edition only{};
     only.messages = e.messages;
-    std::vector<const char*> texts;
-    VisitEditionTexts(only, [](const char* text, void* list) {
-        if (text) static_cast<std::vector<const char*>*>(list)->push_back(text);
-    }, &texts);
+    std::vector<const char*> texts = AllTexts(only);
+    texts.erase(std::remove(texts.begin(), texts.end(), nullptr), texts.end());
     return texts;
-}
-
-// Whether `text` is `format` with its conversions filled: a number for %i, one of `fills` for %s.
-// The fills used are added to `used`.
-bool Fills(const char* format, const char* text, const std::vector<const char*>& fills,
-           std::vector<const char*>* used)
-{
-    for (; *format; ++format, ++text) {
-        if (*format != '%' || format[1] == '%') {
-            if (*format == '%') ++format;
-            if (*text != *format) return false;
-            continue;
-        }
-        ++format;
-        while (std::isdigit(static_cast<unsigned char>(*format)) || *format == '-') ++format;
-        if (*format == 'i' || *format == 'd') {
-            const char* digits = text + (*text == '-');
-            const char* end = digits;
-            while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
-            return end != digits && Fills(format + 1, end, fills, used);
-        }
-        if (*format != 's') return false;
-        for (const char* fill : fills) {
-            const size_t length = std::strlen(fill);
-            if (std::strncmp(text, fill, length) == 0 && Fills(format + 1, text + length, fills, used)) {
-                used->push_back(fill);
-                return true;
-            }
-        }
-        return false;
-    }
-    return *text == '\0';
-}
-
-bool IsFormat(const char* text)
-{
-    for (const char* percent = std::strchr(text, '%'); percent; percent = std::strchr(percent + 2, '%'))
-        if (percent[1] != '%') return true;
-    return false;
 }
 
 // The edition's texts that `text` is made of (itself, or a format and what fills it); empty when
@@ -140,7 +100,7 @@ std::vector<std::string> SourcesOf(const Edition& e, const std::string& text)
         if (text == english) return {english};
     for (const char* candidate : own) {
         std::vector<const char*> used;
-        if (!IsFormat(candidate) ? text == candidate : Fills(candidate, text.c_str(), own, &used)) {
+        if (!IsFormat(candidate) ? text == candidate : IsFilledFormat(candidate, text.c_str(), &own, &used)) {
             used.push_back(candidate);
             return {used.begin(), used.end()};
         }

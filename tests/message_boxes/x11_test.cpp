@@ -13,7 +13,7 @@
 
 namespace {
 
-int display = -1;
+bool onX;
 
 void* FailOnce(void* block, size_t size)
 {
@@ -24,26 +24,17 @@ void* FailOnce(void* block, size_t size)
 
 class X11BoxTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        display = TestStartXServer();
-        if (display < 0 || !TestStartupOnXServer(display))
-            return;
-        WinCreateWindow(40, 30, 320, 240, false);
-        WinShowWindow(false);
-    }
+    static void SetUpTestSuite() { onX = TestOpenWindowOnXServer(40, 30, 320, 240); }
 
     static void TearDownTestSuite()
     {
-        if (display < 0)
-            return;
-        WinShutdown();
-        TestStopXServer();
+        if (onX)
+            TestCloseWindowOnXServer();
     }
 
     void SetUp() override
     {
-        if (display < 0)
+        if (!onX)
             GTEST_SKIP() << "no Xvfb to start";
         ASSERT_STREQ(TestWindowSystemName(), "xcb");
     }

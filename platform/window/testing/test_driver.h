@@ -83,3 +83,9 @@ void TestStopXServer();
 
 // WinStartup on X display `displayNumber`, as TestStartXServer returned it.
 bool TestStartupOnXServer(int displayNumber);
+
+// TestStartXServer, TestStartupOnXServer and a main window of that client size shown at (x, y):
+// false, with nothing left running, when Xvfb is missing or does not start.
+// TestCloseWindowOnXServer shuts the window system down and stops the server.
+bool TestOpenWindowOnXServer(int x, int y, int width, int height);
+void TestCloseWindowOnXServer();
