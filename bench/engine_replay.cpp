@@ -75,9 +75,9 @@ BenchLevel LargeLevel()
 
 BenchLevel current;
 
-int AnswerBox(const char*, const char*, MsgBoxKind kind)
+int AnswerBox(const MsgBox& box)
 {
-    return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
+    return box.kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
 }
 
 void Load(const BenchLevel& level)

@@ -6,6 +6,7 @@
 #include "engine/move_list.h"
 #include "engine/upcalls.h"
 #include "plugin/game_data.h"
+#include "texts/texts.h"
 
 static LevelSource lastSource;
 
@@ -116,7 +117,7 @@ void DecodeLevelSource(const LevelSource& source, int fullReset)
     }
     IndexPieceCells();
     if (removed)
-        ShowError("Invalid tolms removed");
+        ShowError(invalidPiecesRemovedText);
 
     std::memset(pieceMoveCount, 0, sizeof pieceMoveCount);
     // A fragment flag belongs to the step that set it; a fresh board has none.

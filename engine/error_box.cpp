@@ -5,6 +5,7 @@
 #include "platform/window/dialog.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window.h"
+#include "texts/texts.h"
 
 static ReallocFunction reallocFunction = std::realloc;
 
@@ -13,9 +14,20 @@ void SetReallocFunction(ReallocFunction function)
     reallocFunction = function ? function : std::realloc;
 }
 
+static int ShowEditionBox(MsgBoxKind kind, const char* text)
+{
+    const DialogTexts& buttons = edition->dialogs;
+    return MsgBoxShow({kind, edition->messages.errorTitle, text, buttons.ok, buttons.yes, buttons.no});
+}
+
 void ShowError(const char* text)
 {
-    MsgBoxShow(text, "Error", MsgBoxErrorOk);
+    ShowEditionBox(MsgBoxErrorOk, text);
+}
+
+bool AskRetryAllocation()
+{
+    return ShowEditionBox(MsgBoxWarningYesNo, edition->messages.allocationFailed) == MsgBoxYes;
 }
 
 void* ReallocOrQuit(void* block, size_t size)
@@ -25,9 +37,7 @@ void* ReallocOrQuit(void* block, size_t size)
         void* grown = reallocFunction(block, size == 0 ? 1 : size);
         if (grown)
             return grown;
-        int answer = MsgBoxShow("Memory allocation failed\nPress yes to retry or no to quit and lose data.",
-                                "Error", MsgBoxWarningYesNo);
-        if (answer != MsgBoxYes)
+        if (!AskRetryAllocation())
             std::_Exit(-1);
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/board.h"
 #include "engine/error_box.h"
 #include "engine/pieces.h"
+#include "texts/texts.h"
 
 constexpr uint8_t LastMasterRangeId = LastMasterId;
 
@@ -48,6 +49,6 @@ uint8_t AllocatePieceId(int master)
             return static_cast<uint8_t>(id);
         }
     }
-    ShowError("Too many tolms!");
+    ShowError(tooManyPiecesText);
     return NoPiece;
 }

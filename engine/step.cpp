@@ -8,6 +8,7 @@
 #include "engine/resolver.h"
 #include "engine/sound.h"
 #include "engine/upcalls.h"
+#include "texts/texts.h"
 
 static bool IsPushable(uint8_t code)
 {
@@ -325,7 +326,7 @@ int StepSelectedPiece(int direction, int mode)
     if (stepCount >= StepLimit) {
         if (mode == Interactive) {
             UpEndDrag();
-            ShowError("I really think you need to\ngo back and try to do\nthis puzzle with less steps!");
+            ShowError(edition->messages.tooManySteps);
         }
         return 0;
     }

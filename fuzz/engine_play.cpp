@@ -31,9 +31,9 @@ struct Input {
     }
 };
 
-int AnswerBox(const char*, const char*, MsgBoxKind kind)
+int AnswerBox(const MsgBox& box)
 {
-    return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
+    return box.kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
 }
 
 int screenShown = ScreenMain;

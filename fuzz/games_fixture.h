@@ -42,7 +42,7 @@ inline constexpr uint8_t kPieces[kHeight][kWidth] = {
     {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
 };
 
-inline int AnswerSilently(const char*, const char*, MsgBoxKind)
+inline int AnswerSilently(const MsgBox&)
 {
     return MsgBoxOk;
 }

@@ -7,7 +7,6 @@
 #include "games/dialog_widths.h"
 #include "games/player.h"
 #include "games/players.h"
-#include "platform/window/message_box.h"
 #include "texts/texts.h"
 
 namespace {
@@ -61,7 +60,7 @@ void AcceptTypedName(Dialog* dialog)
         return;
     }
     if (const char* refusal = CheckTypedPlayerName(name)) {
-        MsgBoxShow(refusal, edition->messages.errorTitle, MsgBoxErrorOk);
+        ShowError(refusal);
         return;
     }
     std::memcpy(playerName, name, sizeof playerName);

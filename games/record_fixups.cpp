@@ -2,11 +2,10 @@
 
 #include <cstring>
 
+#include "engine/error_box.h"
 #include "plugin/game_data.h"
 #include "games/quit.h"
 #include "platform/loader/low_memory.h"
-#include "platform/window/message_box.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -81,8 +80,7 @@ uint8_t* MapLowMemoryOrQuit(uint64_t size)
             copiesSize = uint32_t(rounded);
             return LowMemoryPointer(address);
         }
-        if (MsgBoxShow(edition->messages.allocationFailed, edition->messages.errorTitle,
-                       MsgBoxWarningYesNo) != MsgBoxYes)
+        if (!AskRetryAllocation())
             EndProcess(-1);
     }
 }

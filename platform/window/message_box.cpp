@@ -1,5 +1,6 @@
 #include "platform/window/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -16,18 +17,28 @@ static QWidget* BoxOwner()
     return MainWidget();
 }
 
-int MsgBoxShow(const char* text, const char* caption, MsgBoxKind kind)
+static void CaptionButton(QMessageBox& box, QMessageBox::StandardButton which, const char* caption)
+{
+    QAbstractButton* button = box.button(which);
+    if (button && caption)
+        button->setText(TextToUnicode(caption));
+}
+
+int MsgBoxShow(const MsgBox& texts)
 {
     if (hook)
-        return hook(text, caption, kind);
+        return hook(texts);
+    bool yesNo = texts.kind == MsgBoxWarningYesNo;
     if (!EnsureApplication())
-        return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxNo;
-    bool yesNo = kind == MsgBoxWarningYesNo;
-    QMessageBox box(yesNo ? QMessageBox::Warning : QMessageBox::Critical, TextToUnicode(caption),
-                    TextToUnicode(text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        return yesNo ? MsgBoxNo : MsgBoxOk;
+    QMessageBox box(yesNo ? QMessageBox::Warning : QMessageBox::Critical, TextToUnicode(texts.title),
+                    TextToUnicode(texts.text), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     BoxOwner());
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);
+    CaptionButton(box, QMessageBox::Ok, texts.ok);
+    CaptionButton(box, QMessageBox::Yes, texts.yes);
+    CaptionButton(box, QMessageBox::No, texts.no);
     int answer = box.exec();
     if (yesNo)
         return answer == QMessageBox::Yes ? MsgBoxYes : MsgBoxNo;

@@ -5,10 +5,12 @@
 // English captions of the button go, and off every other button; any other text stands on ground
 // of one colour with a pixel of it all round, so that a text that runs off its box, cap or bar
 // onto a bevel, a border or another text is caught before it reaches the screen. English sets
-// what its own design allows: a translation may go as far and no farther.
+// what its own design allows: a translation may go as far and no farther. And no translated
+// edition draws a line of an English text where its own translation belongs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "games/game_load.h"
 #include "platform/files/codepage.h"
+#include "plugin/game_data.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
 #include "render/block_letters.h"
@@ -25,7 +29,9 @@
 #include "render/palette.h"
 #include "render/view_areas.h"
 #include "tests/editions/edition_fixture.h"
+#include "tests/editions/filled_format.h"
 #include "tests/render/drawing_fixture.h"
+#include "tests/texts/edition_texts.h"
 #include "texts/texts.h"
 
 namespace {
@@ -262,6 +268,137 @@ TEST(EditionTextPlaces, EveryTextStaysInsideItsPlaceInEveryEdition)
     EndEditions();
     faults = nullptr;
     EXPECT_TRUE(found.empty()) << "edition | screen | text | problem\n" << ListFaults(found);
+}
+
+// ---- English leaks ---------------------------------------------------------------------------
+
+void AddLines(const char* text, std::set<std::string>* lines)
+{
+    std::istringstream in(text ? text : "");
+    for (std::string line; std::getline(in, line);) lines->insert(line);
+}
+
+// Whether the line has a letter of its own, outside its conversions: only such a line tells one
+// text from another ("%s" alone is any line).
+bool HasLetters(const std::string& line)
+{
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '%') {
+            i = line.find_first_not_of("-+ #0123456789.", i + 1);
+            if (i == std::string::npos) return false;
+        } else if (std::isalpha(static_cast<unsigned char>(line[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// For the translated edition being drawn: the lines it must not draw (those of the English texts
+// it translates otherwise, unless a text of its own has the line too) and its own lines.
+struct LeakLines {
+    std::set<std::string> english, own;
+};
+LeakLines leakLines;
+std::vector<Fault> leaks;
+
+void FindLeakLines(const Edition& e)
+{
+    const std::vector<const char*> english = AllTexts(editionEnglish);
+    const std::vector<const char*> own = AllTexts(e);
+    leakLines = {};
+    for (const char* text : own) AddLines(text, &leakLines.own);
+    for (size_t i = 0; i < english.size() && i < own.size(); ++i) {
+        if (!english[i] || (own[i] && std::strcmp(english[i], own[i]) == 0)) continue;
+        std::set<std::string> lines;
+        AddLines(english[i], &lines);
+        for (const std::string& line : lines)
+            if (!leakLines.own.count(line) && HasLetters(line)) leakLines.english.insert(line);
+    }
+}
+
+// Whether `line` is one of `lines` or a format among them filled.
+bool IsOneOf(const std::string& line, const std::set<std::string>& lines)
+{
+    if (lines.count(line)) return true;
+    return std::any_of(lines.begin(), lines.end(), [&line](const std::string& candidate) {
+        return IsFormat(candidate.c_str()) && HasLetters(candidate) &&
+               IsFilledFormat(candidate.c_str(), line.c_str(), nullptr, nullptr);
+    });
+}
+
+// The lines of the strings the current game gives by address, the same in every edition.
+std::set<std::string> GameLines()
+{
+    std::set<std::string> lines;
+    if (!gameData) return lines;
+    const GameData& game = *gameData;
+    auto addItems = [&lines](const ScreenText* items, int32_t count) {
+        for (int32_t i = 0; items && i < count; ++i) AddLines(GetTextRefString(items[i].text), &lines);
+    };
+    for (const char* text : {game.title.get(), game.extraText.get(), GetTextRefString(game.allSolvedText),
+                             GetTextRefString(game.thresholdText)})
+        AddLines(text, &lines);
+    for (int32_t i = 0; i < game.levelCount; ++i) AddLines(game.levels.get()[i].name.get(), &lines);
+    addItems(game.titleTexts.get(), game.titleTextCount);
+    addItems(game.infoTexts.get(), game.infoTextCount);
+    for (int32_t i = 0; i < game.helpPageCount; ++i)
+        addItems(game.helpPages.get()[i].texts.get(), game.helpPages.get()[i].textCount);
+    return lines;
+}
+
+bool IsEnglishLeak(const std::string& line)
+{
+    return IsOneOf(line, leakLines.english) && !IsOneOf(line, leakLines.own) && !GameLines().count(line);
+}
+
+void RecordLeak(const TextDrawRecord& record)
+{
+    const std::string line(record.text, size_t(record.length));
+    if (IsEnglishLeak(line))
+        leaks.push_back({editionCode, drawnCase->name, Readable(line), "a line of the English texts"});
+}
+
+// The check itself, on Spanish: the English of its texts is caught, filled formats too; its own
+// lines and lines of no text pass.
+TEST(EditionTextPlaces, TheEnglishOfATranslatedTextIsToldFromTheEditionsOwn)
+{
+    const Edition& spanish = editionSpanish;
+    FindLeakLines(spanish);
+    auto filled = [](const Edition& e) {
+        char line[64];
+        std::snprintf(line, sizeof line, e.status.level, 12);
+        return std::string(line);
+    };
+    const struct {
+        std::string line;
+        bool leak;
+    } cases[] = {
+        {editionEnglish.help.pageTitles[2], true},
+        {filled(editionEnglish), true},
+        {spanish.help.pageTitles[2], false},
+        {filled(spanish), false},
+        {"WWWWWWWWWWWWWWW01", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsEnglishLeak(c.line), c.leak) << c.line;
+}
+
+// No translated edition draws a line of an English text in place of its own translation.
+TEST(EditionTextPlaces, NoTranslatedEditionDrawsTheEnglishOfItsOwnTexts)
+{
+    leaks.clear();
+    for (int e = 1; e < editionProgramCount; ++e) {
+        editionCode = editionPrograms[e].code;
+        StartEdition(editionPrograms[e].edition);
+        FindLeakLines(*editionPrograms[e].edition);
+        for (const ScreenCase& c : ScreenCases()) {
+            drawnCase = &c;
+            textDrawRecorder = RecordLeak;
+            ShowScreenCase(c);
+            textDrawRecorder = nullptr;
+        }
+    }
+    EndEditions();
+    EXPECT_TRUE(leaks.empty()) << "edition | screen | text | problem\n" << ListFaults(leaks);
 }
 
 // A heading's word picture and its accents on their cells, in design units of the 500-unit area

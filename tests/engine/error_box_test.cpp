@@ -11,12 +11,13 @@
 #include "platform/window/dialog.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window.h"
+#include "texts/texts.h"
 
 namespace {
 
 struct Box {
-    std::string text, caption;
     MsgBoxKind kind;
+    std::string title, text, ok, yes, no;
 };
 
 std::vector<Box> boxes;
@@ -24,9 +25,14 @@ int answerWith = MsgBoxYes;
 int failuresLeft;
 std::vector<size_t> requested;
 
-int RecordBox(const char* text, const char* caption, MsgBoxKind kind)
+std::string Copy(const char* text)
 {
-    boxes.push_back({text, caption, kind});
+    return text ? text : "<null>";
+}
+
+int RecordBox(const MsgBox& box)
+{
+    boxes.push_back({box.kind, Copy(box.title), Copy(box.text), Copy(box.ok), Copy(box.yes), Copy(box.no)});
     return answerWith;
 }
 
@@ -55,13 +61,36 @@ protected:
     }
 };
 
-TEST_F(ErrorBoxTest, ShowErrorIsAnErrorBoxTitledError)
+// Both boxes take every word from the edition: the error title, the question, the captions.
+TEST_F(ErrorBoxTest, BothBoxesSpeakTheEditionOnShow)
 {
-    ShowError("Unable to load game dll");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Unable to load game dll");
-    EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].kind, MsgBoxErrorOk);
+    SetReallocFunction(FailingRealloc);
+    answerWith = MsgBoxYes;
+    for (int e = 0; e < editionProgramCount; ++e) {
+        const Edition& shown = *editionPrograms[e].edition;
+        edition = &shown;
+        boxes.clear();
+        ShowError("Unable to load game dll");
+        failuresLeft = 1;
+        std::free(ReallocOrQuit(nullptr, 16));
+        edition = &editionEnglish;
+        const DialogTexts& words = shown.dialogs;
+        const char* title = shown.messages.errorTitle;
+        const Box expected[] = {
+            {MsgBoxErrorOk, title, "Unable to load game dll", words.ok, words.yes, words.no},
+            {MsgBoxWarningYesNo, title, shown.messages.allocationFailed, words.ok, words.yes, words.no},
+        };
+        ASSERT_EQ(boxes.size(), 2u) << editionPrograms[e].code;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(editionPrograms[e].code) + (i ? " retry question" : " error box"));
+            EXPECT_EQ(boxes[i].kind, expected[i].kind);
+            EXPECT_EQ(boxes[i].title, expected[i].title);
+            EXPECT_EQ(boxes[i].text, expected[i].text);
+            EXPECT_EQ(boxes[i].ok, expected[i].ok);
+            EXPECT_EQ(boxes[i].yes, expected[i].yes);
+            EXPECT_EQ(boxes[i].no, expected[i].no);
+        }
+    }
 }
 
 TEST_F(ErrorBoxTest, ReallocationKeepsTheContentsAndAsksNothing)
@@ -87,7 +116,7 @@ TEST_F(ErrorBoxTest, AFailureAnsweredYesRetriesTheSameRequest)
     EXPECT_EQ(requested, (std::vector<size_t>{1000, 1000, 1000}));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Memory allocation failed\nPress yes to retry or no to quit and lose data.");
-    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_EQ(boxes[0].kind, MsgBoxWarningYesNo);
 }
 

@@ -17,10 +17,10 @@
 static TestLevel currentLevel;
 static std::vector<std::string> messages;
 
-static int RecordMessage(const char* text, const char*, MsgBoxKind kind)
+static int RecordMessage(const MsgBox& box)
 {
-    messages.emplace_back(text);
-    return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
+    messages.emplace_back(box.text);
+    return box.kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
 }
 
 static bool IsFloorChar(char c)

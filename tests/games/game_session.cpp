@@ -20,10 +20,10 @@ ShellRecord shell;
 
 namespace {
 
-int AnswerMessageBox(const char* text, const char*, MsgBoxKind kind)
+int AnswerMessageBox(const MsgBox& box)
 {
-    messageBoxes.push_back(text);
-    return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxNo;
+    messageBoxes.push_back(box.text);
+    return box.kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxNo;
 }
 
 void ThrowProcessEnded(int exitCode)

@@ -37,10 +37,10 @@ constexpr uint32_t kPieces = 0x3000;
 
 uint32_t memory;
 
-int RecordMessage(const char* text, const char*, MsgBoxKind kind)
+int RecordMessage(const MsgBox& box)
 {
-    filesSeen.messages.emplace_back(text);
-    return kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
+    filesSeen.messages.emplace_back(box.text);
+    return box.kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
 }
 
 void RecordButton(int button, int state)

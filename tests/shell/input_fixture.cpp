@@ -28,9 +28,9 @@ std::string folder;
 std::string startFolder;  // where the test program started, entered again before the folder goes
 std::vector<std::string> messages;
 
-int KeepBox(const char* text, const char*, MsgBoxKind)
+int KeepBox(const MsgBox& box)
 {
-    messages.push_back(text);
+    messages.push_back(box.text);
     return MsgBoxOk;
 }
 

@@ -50,7 +50,7 @@ constexpr uint32_t kAskFault = 0x544C4146;
 std::string folder;
 std::string buildFolder;  // where the tests started, left again before the folder goes
 
-int AnswerBox(const char*, const char*, MsgBoxKind)
+int AnswerBox(const MsgBox&)
 {
     return MsgBoxOk;
 }

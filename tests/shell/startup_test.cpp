@@ -22,9 +22,9 @@ namespace {
 
 // Message boxes are answered at once and reported on the error stream, where the death test
 // reads them.
-int ReportBox(const char* text, const char* caption, MsgBoxKind)
+int ReportBox(const MsgBox& box)
 {
-    std::fprintf(stderr, "box %s: %s\n", caption, text);
+    std::fprintf(stderr, "box %s: %s\n", box.title, box.text);
     return MsgBoxOk;
 }
 

@@ -51,15 +51,15 @@ Progress CurrentProgress()
 }
 
 // A box would wait for an answer that never comes; its text goes to the report instead.
-int ReportMessageBox(const char* text, const char* caption, MsgBoxKind kind)
+int ReportMessageBox(const MsgBox& box)
 {
-    std::string line = std::string("message_box ") + caption + ": " + text;
+    std::string line = std::string("message_box ") + box.title + ": " + box.text;
     for (char& c : line)
         if (c == '\n' || c == '\r') c = '|';
     line += '\n';
     if (write(reportFd, line.data(), line.size()) != ssize_t(line.size()))
         std::fprintf(stderr, "report lost: %s", line.c_str());
-    return kind == MsgBoxWarningYesNo ? MsgBoxNo : MsgBoxOk;
+    return box.kind == MsgBoxWarningYesNo ? MsgBoxNo : MsgBoxOk;
 }
 
 [[noreturn]] void Session(void (*play)())

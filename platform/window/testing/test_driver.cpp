@@ -13,8 +13,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
+#include <memory>
 
 #include "platform/window/dialog_widget.h"
 #include "platform/window/message_box.h"
@@ -190,19 +192,46 @@ void TestChooseNextMenuCommand(int command)
 }
 
 static QByteArray lastBoxText;
+static QByteArray lastBoxButtons[3];  // of OK, Yes and No
+static bool lastBoxExposed;
+
+static int ButtonSlot(int answer)
+{
+    return answer == MsgBoxYes ? 1 : answer == MsgBoxNo ? 2 : 0;
+}
+
+static QMessageBox::StandardButton StandardButtonOf(int answer)
+{
+    const QMessageBox::StandardButton buttons[] = {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No};
+    return buttons[ButtonSlot(answer)];
+}
+
+// What the box holds while it is up; its buttons as the user reads them, mnemonic marks kept.
+static void KeepBoxTexts(QMessageBox* box)
+{
+    lastBoxText = UnicodeToText(box->windowTitle() + QStringLiteral(": ") + box->text());
+    for (int answer : {int(MsgBoxOk), int(MsgBoxYes), int(MsgBoxNo)}) {
+        QAbstractButton* button = box->button(StandardButtonOf(answer));
+        lastBoxButtons[ButtonSlot(answer)] = button && button->isVisible() ? UnicodeToText(button->text())
+                                                                           : QByteArray();
+    }
+    lastBoxExposed = box->windowHandle() && box->windowHandle()->isExposed();
+}
 
 void TestAnswerNextMessageBox(int answer)
 {
     EnsureApplication();
-    WhenUp([answer] {
+    auto waits = std::make_shared<int>(0);
+    WhenUp([answer, waits] {
         QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return false;
-        lastBoxText = UnicodeToText(box->windowTitle() + QStringLiteral(": ") + box->text());
-        QMessageBox::StandardButton which = answer == MsgBoxYes ? QMessageBox::Yes
-                                            : answer == MsgBoxNo ? QMessageBox::No
-                                                                 : QMessageBox::Ok;
-        if (QAbstractButton* button = box->button(which))
+        // On X the box is mapped a moment after it opens: answered before, it was never seen.
+        const bool exposed = box->windowHandle() && box->windowHandle()->isExposed();
+        if (!exposed && ++*waits < 200)
+            return false;
+        KeepBoxTexts(box);
+        if (QAbstractButton* button = box->button(StandardButtonOf(answer)))
             button->click();
         else
             box->reject();
@@ -213,6 +242,16 @@ void TestAnswerNextMessageBox(int answer)
 const char* TestLastMessageBoxText()
 {
     return lastBoxText.constData();
+}
+
+const char* TestLastMessageBoxButton(int answer)
+{
+    return lastBoxButtons[ButtonSlot(answer)].constData();
+}
+
+bool TestLastMessageBoxExposed()
+{
+    return lastBoxExposed;
 }
 
 void TestOnDialogShown(void (*hook)(Dialog* dialog))

@@ -40,10 +40,15 @@ bool TestGrabScreen(int x, int y, int width, int height, uint32_t* pixels);
 // The next popup menu that opens chooses the item with this command (0: dismisses the menu).
 void TestChooseNextMenuCommand(int command);
 
-// The next message box that opens is answered with this MsgBoxAnswer, as if clicked; the box's
-// title and text (edition code page) are kept for TestLastMessageBox.
+// The next message box that opens is answered with this MsgBoxAnswer, as if clicked; what it
+// showed (edition code page) is kept for the readbacks below.
 void TestAnswerNextMessageBox(int answer);
+// "title: text" of that box.
 const char* TestLastMessageBoxText();
+// The caption of its button that gives `answer`, '&' marks kept; "" when it showed none.
+const char* TestLastMessageBoxButton(int answer);
+// Whether the window system had exposed the box (on X: mapped and drawn) when it was answered.
+bool TestLastMessageBoxExposed();
 
 // Dialogs: `hook` is called with every dialog once it is shown (null: none), from inside its
 // modal run, so a test can act on it there.
@@ -78,3 +83,9 @@ void TestStopXServer();
 
 // WinStartup on X display `displayNumber`, as TestStartXServer returned it.
 bool TestStartupOnXServer(int displayNumber);
+
+// TestStartXServer, TestStartupOnXServer and a main window of that client size shown at (x, y):
+// false, with nothing left running, when Xvfb is missing or does not start.
+// TestCloseWindowOnXServer shuts the window system down and stops the server.
+bool TestOpenWindowOnXServer(int x, int y, int width, int height);
+void TestCloseWindowOnXServer();

@@ -91,3 +91,23 @@ bool TestStartupOnXServer(int displayNumber)
     std::snprintf(display, sizeof display, ":%d", displayNumber);
     return WinStartup("xcb", display);
 }
+
+bool TestOpenWindowOnXServer(int x, int y, int width, int height)
+{
+    int displayNumber = TestStartXServer();
+    if (displayNumber < 0)
+        return false;
+    if (!TestStartupOnXServer(displayNumber)) {
+        TestStopXServer();
+        return false;
+    }
+    WinCreateWindow(x, y, width, height, false);
+    WinShowWindow(false);
+    return true;
+}
+
+void TestCloseWindowOnXServer()
+{
+    WinShutdown();
+    TestStopXServer();
+}
