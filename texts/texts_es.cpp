@@ -372,7 +372,7 @@ const Edition editionSpanish = {
         .level = "NIVEL: %i",
         .replayTitle = "REPET.",
         .autoReplayStop = "PARAR",
-        .pressLeftButton = "Pulsa el bot\xF3n izquierdo...",
+        .pressLeftButton = "Presiona el bot\xF3n izquierdo",
     },
     .scoreboard = {
         .ratingNames = {"PRINCIPIANTE", "H\xC1" "BIL", "TALENTOSO", "AVANZADO", "EXPERIMENTADO", "MAESTRO",
