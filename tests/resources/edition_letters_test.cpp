@@ -254,7 +254,9 @@ std::string Hex(int code)
     return std::string("0x") + digits[code / 16] + digits[code % 16];
 }
 
-TEST(EditionLetters, EveryLetterKeepsWhatTellsItFromItsNeighbours)
+// Calls check with every edition, the bytes its texts use, and each size's glyphs and frame.
+template <typename Check>
+void ForEveryEditionAndSize(Check check)
 {
     for (int i = 0; i < editionProgramCount; ++i) {
         const Edition& e = *editionPrograms[i].edition;
@@ -263,49 +265,51 @@ TEST(EditionLetters, EveryLetterKeepsWhatTellsItFromItsNeighbours)
             const EditionGlyphs glyphs(size, e);
             ASSERT_TRUE(glyphs.Sound()) << editionPrograms[i].code << " " << size.name;
             const Frame frame = FrameOf(size, glyphs);
-            for (const LetterRule& rule : letterRules) {
-                Cell glyph;
-                const bool used = rule.codePage == e.codePage && bytes.count(rule.code);
-                if (!used || !glyphs.Find(rule.code, &glyph))
-                    continue;
-                SCOPED_TRACE(std::string(editionPrograms[i].code) + " " + size.name + " " +
-                             rule.name);
-                EXPECT_TRUE(HasFeature(glyph, rule.feature, rule.capital, frame));
-                for (int neighbour : rule.neighbours) {
-                    const Cell other = glyphs.Of(neighbour);
-                    EXPECT_FALSE(HasFeature(other, rule.feature, rule.capital, frame))
-                        << "and so has " << Hex(neighbour);
-                }
-            }
+            SCOPED_TRACE(std::string(editionPrograms[i].code) + " " + size.name);
+            check(e, bytes, glyphs, frame);
         }
     }
 }
 
+TEST(EditionLetters, EveryLetterKeepsWhatTellsItFromItsNeighbours)
+{
+    ForEveryEditionAndSize([](const Edition& e, const std::set<int>& bytes,
+                              const EditionGlyphs& glyphs, const Frame& frame) {
+        for (const LetterRule& rule : letterRules) {
+            Cell glyph;
+            const bool used = rule.codePage == e.codePage && bytes.count(rule.code);
+            if (!used || !glyphs.Find(rule.code, &glyph))
+                continue;
+            SCOPED_TRACE(rule.name);
+            EXPECT_TRUE(HasFeature(glyph, rule.feature, rule.capital, frame));
+            for (int neighbour : rule.neighbours) {
+                const Cell other = glyphs.Of(neighbour);
+                EXPECT_FALSE(HasFeature(other, rule.feature, rule.capital, frame))
+                    << "and so has " << Hex(neighbour);
+            }
+        }
+    });
+}
+
 TEST(EditionLetters, NoGlyphInksTheColumnThatEnglishLettersKeepClear)
 {
-    for (int i = 0; i < editionProgramCount; ++i) {
-        const Edition& e = *editionPrograms[i].edition;
-        const std::set<int> bytes = BytesOf(e);
-        for (const TextSize& size : textSizes) {
-            const EditionGlyphs glyphs(size, e);
-            ASSERT_TRUE(glyphs.Sound()) << editionPrograms[i].code << " " << size.name;
-            const Frame frame = FrameOf(size, glyphs);
-            ASSERT_FALSE(frame.clearColumns.empty()) << size.name;
-            std::string inked;
-            for (int code : bytes) {
-                Cell glyph;
-                // The smiling face of the all-solved button is a picture that fills its cell.
-                if (code <= ' ' || code == 0x7F || !glyphs.Find(code, &glyph))
-                    continue;
-                for (int x : frame.clearColumns)
-                    if (glyph.ColumnHasInk(x)) {
-                        inked += " " + Hex(code);
-                        break;
-                    }
-            }
-            EXPECT_EQ(inked, "") << editionPrograms[i].code << " " << size.name;
+    ForEveryEditionAndSize([](const Edition&, const std::set<int>& bytes,
+                              const EditionGlyphs& glyphs, const Frame& frame) {
+        ASSERT_FALSE(frame.clearColumns.empty());
+        std::string inked;
+        for (int code : bytes) {
+            Cell glyph;
+            // The smiling face of the all-solved button is a picture that fills its cell.
+            if (code <= ' ' || code == 0x7F || !glyphs.Find(code, &glyph))
+                continue;
+            for (int x : frame.clearColumns)
+                if (glyph.ColumnHasInk(x)) {
+                    inked += " " + Hex(code);
+                    break;
+                }
         }
-    }
+        EXPECT_EQ(inked, "");
+    });
 }
 
 }  // namespace
