@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "games/game_load.h"
-#include "platform/files/codepage.h"
 #include "plugin/game_data.h"
 #include "render/back_buffer.h"
 #include "render/bitmap_text.h"
@@ -94,13 +93,9 @@ const char* AreaName(const CvRect& area)
     return "the window";
 }
 
-// The text as a reader of the list sees it: UTF-8, its line ends shown as "|".
 std::string Readable(const std::string& text)
 {
-    std::string out(4 * text.size() + 1, '\0');
-    out.resize(CodePageToUtf8(edition->codePage, text.data(), text.size(), out.data(), out.size()));
-    std::replace(out.begin(), out.end(), '\n', '|');
-    return out;
+    return ReadableText(*edition, text);
 }
 
 // Where the text being checked stands, for the list.

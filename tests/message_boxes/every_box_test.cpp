@@ -32,7 +32,6 @@
 #include "games/score_file.h"
 #include "games/score_header.h"
 #include "games/settings.h"
-#include "platform/files/codepage.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/dialog.h"
 #include "platform/window/message_box.h"
@@ -69,15 +68,6 @@ int RecordBox(const MsgBox& box)
 {
     shown.push_back({Copy(box.title), Copy(box.text), Copy(box.ok), Copy(box.yes), Copy(box.no)});
     return box.kind == MsgBoxErrorOk ? MsgBoxOk : MsgBoxYes;
-}
-
-// A text as the reader of a failure sees it: UTF-8, its line ends shown as "|".
-std::string Readable(const Edition& e, const std::string& text)
-{
-    std::string out(4 * text.size() + 1, '\0');
-    out.resize(CodePageToUtf8(e.codePage, text.data(), text.size(), out.data(), out.size()));
-    std::replace(out.begin(), out.end(), '\n', '|');
-    return out;
 }
 
 // The message texts of `e`, every field of its MessageTexts.
@@ -371,7 +361,7 @@ protected:
     static void CheckShown(const Edition& own, const Place& place)
     {
         ASSERT_FALSE(shown.empty()) << "no box";
-        auto readable = [&own](const std::string& text) { return Readable(own, text); };
+        auto readable = [&own](const std::string& text) { return ReadableText(own, text); };
         std::vector<std::string> seen;
         for (const Box& box : shown) {
             SCOPED_TRACE("box \"" + readable(box.text) + "\"");
