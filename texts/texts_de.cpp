@@ -174,11 +174,11 @@ const Edition editionGerman = {
         /* 37 */ "Level-Editor: Teodor Brisk",
         /* 38 */ "Level gepr\xFC" "ft mit dem L\xF6ser von Sem Taverly",
         /* 39 */ "ZOVAZ-FR\xDCHLINGSRUNDE",
-        /* 40 */ "ZOVAZ-SOMMERWETTBEWERB",
-        /* 41 */ "ZOVAZ-HERBSTWETTBEWERB",
-        /* 42 */ "ZOVAZ-WINTERWETTBEWERB",
+        /* 40 */ "ZOVAZ-SOMMERRUNDE",
+        /* 41 */ "ZOVAZ-HERBSTRUNDE",
+        /* 42 */ "ZOVAZ-WINTERRUNDE",
         /* 43 */ "Mit Dank an Quill & Pebble Games f\xFCr die Preise.",
-        /* 44 */ "STICHTAG: %s",
+        /* 44 */ "FRIST: %s",
         /* 45 */ "Gespielt im November & Dezember 2002",
         /* 46 */ "Besuche:",
         /* 47 */ "f\xFCr Details zu alten und neuen Wettbewerben.",
@@ -206,10 +206,10 @@ const Edition editionGerman = {
                  "Du kannst deine Gesamtpunkte und deine Zugzahl\n"
                  "mit Spielern aus anderen L\xE4ndern vergleichen.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Ergebnisdatei %s%s.tlm an contest@zovaz.example senden.",
-        /* 60 */ "Einsendeschluss: %s.",
-        /* 61 */ "CLOCKWORK: 12 Level aus dem Herbstwettbewerb.",
-        /* 62 */ "ICE PALACE: 12 glatte Level des Winterwettbewerbs.",
+        /* 59 */ "Schicke die Datei %s%s.tlm an contest@zovaz.example.",
+        /* 60 */ "Einsendefrist: %s.",
+        /* 61 */ "CLOCKWORK: 12 Level aus der Herbstrunde.",
+        /* 62 */ "ICE PALACE: 12 glatte Level der Winterrunde.",
         /* 63 */ "Du hast alle Level gel\xF6st!\n"
                  "ZOVAZ GOLD bietet 48 h\xE4rtere R\xE4tsel.",
         /* 64 */ "Du hast alle Level gel\xF6st!\n"
@@ -279,7 +279,7 @@ const Edition editionGerman = {
         "zur\xFC" "ck", "Hilfe\n\nbeenden", "weiter",                              // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "FERTIG",         // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "Z\xDCGE", "REKORDE", "ABS. DIFF.", "% DIFF.", "\xDC" "BERSICHT", "ENDE",     // 41..46 scoreboard
+        "Z\xDCGE", "REKORDE", "ABS. DIFF.", "% DIFF.", "\xDC" "BERSICHT", "FERTIG",   // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Gl\xFC" "ckwunsch!", "OK", "O", "GL\xDC" "CKWUNSCH!",                           // 48..51
     },
@@ -446,8 +446,8 @@ const Edition editionGerman = {
             "L\xF6scht das gespeicherte Brett des gew\xE4hlten\nLevels von der Festplatte.",
             "L\xF6scht alle gespeicherten Bretter des aktuellen Spielers\n"
             "von der Festplatte. Die Punktedatei bleibt erhalten.",
-            "Schaltet eine Anzeige ein oder aus, wenn ein Tolm\n"
-            "auf etwas anderem steht, etwa auf einer\n"
+            "Schaltet eine Markierung ein oder aus, die zeigt, wenn\n"
+            "ein Tolm auf etwas anderem steht, etwa auf einer\n"
             "Falle, einem Loch oder einem Zielfeld.",
             "Legt fest, ob die Schritte beim Spielen unter den Z\xFCgen\n"
             "und in der Bestenliste erscheinen.",
@@ -510,7 +510,7 @@ const Edition editionGerman = {
         .buttonPlacements = {
             {20, 140, 61, 0}, {21, 210, 81, 0}, {22, 300, 61, 0}, {41, 25, 51, 0},
             {42, 85, 71, 0},  {43, 165, 86, 1}, {44, 260, 66, 1}, {45, 335, 86, 0},
-            {46, 430, 46, 0}, {48, 125, 251, 2},
+            {46, 430, 56, 0}, {48, 125, 251, 2},
         },
     },
 };
