@@ -63,7 +63,7 @@ const Edition editionFrench = {
         /*  9 */ "Les tolms bleu\n"
                  "clair sont des\n"
                  "\xC9LIMINATEURS. Si\n"
-                 "deux ou plus de ces\n"
+                 "plusieurs de ces\n"
                  "tolms se touchent,\n"
                  "ils disparaissent !",
         /* 10 */ "Les CASES NOIRES\n"
@@ -275,7 +275,7 @@ const Edition editionFrench = {
         "ANNULER 1 COUP", "REVOIR PARTIE", "MEILLEURE SOL.", "R\xC9SULTATS",        // 9..12
         "OPTIONS", "AIDE", "INFO", "QUITTER",                                // 13..16
         "", "OUI", "NON",                                                    // 17..19 prompt
-        "pr\xE9" "c.", "quitter\n\naide", "suiv.",                                     // 20..22 help
+        "pr\xE9" "c.", "fermer\n\nl'aide", "suiv.",                                // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "FIN",            // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "COUPS", "RECORDS", "DIFF. ABS.", "% DIFF.", "APER\xC7U", "FIN",        // 41..46 scoreboard
@@ -326,7 +326,7 @@ const Edition editionFrench = {
         .setupTitle = "Options",
         .setupLabels = {"Voir les cases cach\xE9" "es", "Coups par tolm", "Afficher les pas",
                         "Effets sonores", "Fond noir", "Afficher les touches", "Joueur actuel",
-                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai pour revoir (ms)",
+                        "Couleur du tolm ma\xEEtre", "Confirmer pour quitter", "D\xE9lai de relecture (ms)",
                         "Vitesse d'avance rapide", "Vitesse de la souris", "Couleur des tolms"},
         .masterColorNames = {"Rouge", "Gris", "Bleu", "Rose"},
         .normalColorNames = {"Marron", "Beige", "Jaune fonc\xE9"},
@@ -377,9 +377,9 @@ const Edition editionFrench = {
     .scoreboard = {
         .ratingNames = {"D\xC9" "BUTANT", "HABILE", "DOU\xC9", "AVANC\xC9", "EXP\xC9RIMENT\xC9", "MA\xCETRE",
                         "EXPERT", "G\xC9NIE", "SUPER G\xC9NIE"},
-        .yourRating = "VOTRE TITRE : %s",
+        .yourRating = "VOTRE RANG : %s",
         .totalScore = "SCORE TOTAL : %i",
-        .perfectScore = "SCORE PARFAIT : %i",
+        .perfectScore = "SCORE MAXIMAL : %i",
         .scoreDifference = "\xC9" "CART DE SCORE : %6i",
         .difference = "\xC9" "CART : %7.3f%%",
         .differenceUnknown = "\xC9" "CART :     ---",
@@ -392,7 +392,7 @@ const Edition editionFrench = {
         .tutorialNote = "\nConsultez le\ntutoriel en ligne sur\n\n\npour une aide anim\xE9" "e\n"
                         "et des astuces !",
         .webSite = "www.zovaz.example",
-        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "PANNEAU REVOIR",
+        .pageTitles = {"MENU PRINCIPAL I", "MENU PRINCIPAL II", "PANNEAU DE RELECTURE",
                        "TOUCHES I", "TOUCHES II", "TOUCHES III"},
         .mainMenu1 = {
             "Choisissez le niveau avec les fl\xE8" "ches ou\nle bouton bleu pour un aper\xE7u.",
@@ -409,8 +409,8 @@ const Edition editionFrench = {
             "Le bouton REVOIR PARTIE montre tous les coups\ndu casse-t\xEAte en cours.",
             "Ce bouton charge et montre votre meilleure\nsolution pour le niveau actuel.",
             "L'\xE9" "cran R\xC9SULTATS montre vos coups pour\nchaque niveau et votre score total.",
-            "OPTIONS r\xE8gle la sensibilit\xE9 de la souris,\n"
-            "la vitesse pour revoir ou change de joueur.",
+            "OPTIONS : sensibilit\xE9 de la souris, vitesse\n"
+            "de relecture, changement de joueur.",
             "Affiche les pages d'aide.",
             "Visitez la page des scores des meilleurs\n"
             "joueurs de ZOVAZ et envoyez vos r\xE9sultats !",
@@ -422,7 +422,7 @@ const Edition editionFrench = {
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
-            "d\xE9" "filement auto\nencore : arr\xEAt",
+            "relecture auto\nrappuyer : arr\xEAt",
             "aller au coup affich\xE9",
             "Avec FIN, le jeu reprend \xE0 partir de cette\nposition.",
             "un pas en arri\xE8re",
@@ -483,7 +483,7 @@ const Edition editionFrench = {
             "Soulever la lettre est plus dur que soulever une tonne.",
         },
         .partsToFind = ">>> Il y a 12 pi\xE8" "ces \xE0 trouver <<<",
-        .partFound = "Vous trouvez une pi\xE8" "ce du t\xE9l\xE9porteur !",
+        .partFound = "Pi\xE8" "ce du t\xE9l\xE9porteur trouv\xE9" "e !",
         .closeHint = "Bouton gauche pour fermer la fen\xEAtre",
     },
     .layout = {
