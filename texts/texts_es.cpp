@@ -77,10 +77,10 @@ const Edition editionSpanish = {
                  "tolm.",
         /* 11 */ "Los zovaz con l\xEDneas\n"
                  "amarillas son\n"
-                 "RIELES. Los RIELES\n"
+                 "CORREDERAS. Las\n"
                  "VERTICALES solo van\n"
-                 "arriba y abajo; los\n"
-                 "RIELES HORIZONTALES\n"
+                 "arriba y abajo;\n"
+                 "las HORIZONTALES,\n"
                  "solo a izquierda\n"
                  "y derecha.",
         /* 12 */ "Los ANTIIMANES son\n"
@@ -136,7 +136,7 @@ const Edition editionSpanish = {
                  "que sale del hielo.",
         /* 19 */ "Los zovaz con l\xEDneas\n"
                  "amarillas son\n"
-                 "RIELES. Los RIELES\n"
+                 "CORREDERAS. Las\n"
                  "VERTICALES solo van\n"
                  "arriba y abajo.",
         /* 20 */ "El objetivo del juego\n"
@@ -372,15 +372,15 @@ const Edition editionSpanish = {
         .level = "NIVEL: %i",
         .replayTitle = "REPET.",
         .autoReplayStop = "PARAR",
-        .pressLeftButton = "Presiona el bot\xF3n izquierdo",
+        .pressLeftButton = "Pulsa el bot\xF3n izquierdo",
     },
     .scoreboard = {
         .ratingNames = {"PRINCIPIANTE", "H\xC1" "BIL", "TALENTOSO", "AVANZADO", "EXPERIMENTADO", "MAESTRO",
                         "EXPERTO", "GENIO", "SUPERGENIO"},
         .yourRating = "TU RANGO: %s",
         .totalScore = "PUNTUACI\xD3N TOTAL: %i",
-        .perfectScore = "PUNTUACI\xD3N PERFECTA: %i",
-        .scoreDifference = "DIFERENCIA DE PUNTOS: %6i",
+        .perfectScore = "PUNTUACI\xD3N M\xC1XIMA: %i",
+        .scoreDifference = "DIF. DE PUNTOS: %6i",
         .difference = "DIFERENCIA: %7.3f%%",
         .differenceUnknown = "DIFERENCIA:     ---",
         .totalScoreDiff = "TOTAL: %i (%i)",
@@ -485,7 +485,7 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Hallaste una pieza del teletransportador.",
+        .partFound = "Tienes una pieza del teletransportador.",
         .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {

@@ -40,7 +40,7 @@ struct Expected {
 
 const Expected editions[] = {
     {"en", &editionEnglish, 1252, 9, false, 320, 451, 201, 37, 39, 78, 402, 19, 44},
-    {"es", &editionSpanish, 1252, 8, false, 250, 451, 225, 27, 41, 71, 357, 19, 50},
+    {"es", &editionSpanish, 1252, 8, false, 250, 451, 201, 27, 41, 71, 357, 19, 50},
     {"de", &editionGerman, 1252, 8, false, 250, 451, 201, 27, 44, 58, 402, 19, 44},
     {"pt", &editionPortuguese, 1252, 8, false, 250, 451, 201, 27, 23, 42, 454, 27, 67},
     {"fr", &editionFrench, 1252, 9, false, 298, 465, 233, 27, 35, 67, 402, 19, 52},
