@@ -278,7 +278,7 @@ const Edition editionPortuguese = {
         "anterior", "sair\n\najuda", "pr\xF3ximo",                              // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "IR", "SAIR",           // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
-        "LANCES", "RECORDE", "DIF. ABS.", "% DIF.", "VIS\xC3O GERAL", "SAIR",   // 41..46 scoreboard
+        "LANCES", "RECORDES", "DIF. ABS.", "% DIF.", "VIS\xC3O GERAL", "SAIR",  // 41..46 scoreboard
         "\x7F",                                                              // 47 the smiling face
         "Parab\xE9ns!", "OK", "O", "PARAB\xC9NS!",                                 // 48..51
     },
@@ -327,7 +327,7 @@ const Edition editionPortuguese = {
         .setupLabels = {"Mostrar casas ocultas", "Lances por tolm", "Mostrar passos",
                         "Efeitos sonoros", "Fundo preto", "Mostrar teclas", "Jogador atual",
                         "Cor do tolm mestre", "Confirmar sa\xED" "da", "Pausa do replay (ms)",
-                        "Avan\xE7o r\xE1pido", "Velocidade do mouse", "Cor dos tolms"},
+                        "Velocidade do avan\xE7o r\xE1pido", "Velocidade do mouse", "Cor dos tolms"},
         .masterColorNames = {"Vermelho", "Cinza", "Azul", "Rosa"},
         .normalColorNames = {"Marrom", "Bege", "Amarelo escuro"},
         .quitConfirmNames = {"Nunca", "Sempre", "\xC0s vezes"},
@@ -379,7 +379,7 @@ const Edition editionPortuguese = {
                         "ESPECIALISTA", "G\xCANIO", "SUPERG\xCANIO"},
         .yourRating = "SUA CATEGORIA: %s",
         .totalScore = "PONTUA\xC7\xC3O TOTAL: %i",
-        .perfectScore = "PONTUA\xC7\xC3O PERFEITA: %i",
+        .perfectScore = "PONTUA\xC7\xC3O M\xC1XIMA: %i",
         .scoreDifference = "DIFEREN\xC7" "A DE PONTOS: %6i",
         .difference = "DIFEREN\xC7" "A: %7.3f%%",
         .differenceUnknown = "DIFEREN\xC7" "A:     ---",
@@ -475,7 +475,7 @@ const Edition editionPortuguese = {
             "O tesouro foi roubado e escondido por piratas!",
             "A g\xEAmea da morte vai deixar voc\xEA dormir bem.",
             "Ormel gosta de pedalar, eu de correr; algu\xE9m quer nadar?",
-            "Isso me lembra um sino - no Parlamento.",
+            "Isso soa como um sino - no Parlamento.",
             "Gosta de Murvel? Diga em polon\xEAs!",
             "Ou\xE7" "a engenheiros japoneses falando do poder dos cubos.",
             "Se voc\xEA n\xE3o consegue acreditar - s\xF3 pode ser isto!",
@@ -504,7 +504,7 @@ const Edition editionPortuguese = {
         .gridLabelStacks = true,
         .buttonPlacements = {
             {20, 144, 71, 0}, {21, 224, 53, 0}, {22, 286, 71, 0}, {41, 7, 71, 1},
-            {42, 87, 71, 1},  {43, 167, 87, 1}, {44, 263, 63, 0}, {45, 335, 103, 0},
+            {42, 85, 75, 0},  {43, 167, 87, 1}, {44, 263, 63, 0}, {45, 335, 103, 0},
             {46, 447, 47, 0}, {48, 115, 271, 2},
         },
     },
