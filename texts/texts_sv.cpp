@@ -207,7 +207,7 @@ const Edition editionSwedish = {
                  "med spelare fr\xE5n andra l\xE4nder.",
         /* 58 */ "www.zovaz.example/competition",
         /* 59 */ "Mejla resultatfilen %s%s.tlm till contest@zovaz.example.",
-        /* 60 */ "Skicka in senast %s.",
+        /* 60 */ "Skicka in senast den %s.",
         /* 61 */ "CLOCKWORK: 12 banor fr\xE5n h\xF6stt\xE4vlingen.",
         /* 62 */ "ICE PALACE: 12 hala banor fr\xE5n vintert\xE4vlingen.",
         /* 63 */ "Du har l\xF6st alla banor!\n"
@@ -267,8 +267,8 @@ const Edition editionSwedish = {
         /* 89 */ "november",
         /* 90 */ "december",
     },
-    .deadlineOrdinals = {"1:a", "29:e", "30:e", "31:a"},
-    .deadlineDate = "den %s %s %i",
+    .deadlineOrdinals = {"1", "29", "30", "31"},
+    .deadlineDate = "%s %s %i",
     .buttonCaptions = {
         "<<", "<", "BANA", ">", ">>",                                        // 0..4
         "B\xD6RJA OM", "SPARA BR\xC4" "DE", "LADDA BR\xC4" "DE", "\xC5NGRA STEG",              // 5..8
@@ -337,7 +337,7 @@ const Edition editionSwedish = {
                      "av Teodor Brisk, mail@zovaz.example\n"
                      "2016-10-01\n"
                      "\n"
-                     "En nyversion av Zovaz f\xF6r DOS\n"
+                     "Ett \xE5terskapande av Zovaz f\xF6r DOS\n"
                      "av Ilka Varnholt, www.zovaz.example,\n"
                      "som f\xF6ljer 'Tilvar Blocks'\n"
                      "och bygger p\xE5 det polska tr\xE4klosspelet 'Murvel'.\n"
@@ -374,7 +374,7 @@ const Edition editionSwedish = {
         .level = "BANA: %i",
         .replayTitle = "REPRIS",
         .autoReplayStop = "STOPP",
-        .pressLeftButton = "Tryck p\xE5 musknappen",
+        .pressLeftButton = "Tryck p\xE5 v\xE4nster musknapp",
     },
     .scoreboard = {
         .ratingNames = {"NYB\xD6RJARE", "SKICKLIG", "BEG\xC5VAD", "AVANCERAD", "ERFAREN", "M\xC4STARE",

@@ -48,7 +48,7 @@ const Expected editions[] = {
     {"ru", &editionRussian, 1251, 10, false, 202, 451, 201, 27, 20, 62, 390, 22, 46},
     {"hu", &editionHungarian, 1250, 7, false, 314, 451, 225, 37, 48, 53, 302, 23, 44},
     {"bg", &editionBulgarian, 1251, 10, false, 282, 451, 201, 37, 36, 62, 474, 22, 30},
-    {"sv", &editionSwedish, 1252, 8, false, 320, 451, 201, 27, 40, 38, 402, 19, 38},
+    {"sv", &editionSwedish, 1252, 8, false, 320, 451, 209, 27, 40, 38, 402, 19, 38},
     {"da", &editionDanish, 1252, 8, false, 320, 451, 201, 37, 40, 43, 399, 19, 38},
 };
 
