@@ -173,10 +173,10 @@ const Edition editionDanish = {
                  "spillere.",
         /* 37 */ "Baneeditor af Teodor Brisk",
         /* 38 */ "Banerne er tjekket med Sem Taverlys l\xF8ser",
-        /* 39 */ "ZOVAZ-FOR\xC5RSKONKURRENCE",
-        /* 40 */ "ZOVAZ-SOMMERKONKURRENCE",
+        /* 39 */ "ZOVAZ-FOR\xC5RSRUNDE",
+        /* 40 */ "ZOVAZ-SOMMERRUNDE",
         /* 41 */ "ZOVAZ-EFTER\xC5RSRUNDE",
-        /* 42 */ "ZOVAZ-VINTERKONKURRENCE",
+        /* 42 */ "ZOVAZ-VINTERRUNDE",
         /* 43 */ "Pr\xE6mierne er gener\xF8st sk\xE6nket af Quill & Pebble Games.",
         /* 44 */ "FRIST: %s",
         /* 45 */ "Afholdt i november og december 2002",
@@ -209,7 +209,7 @@ const Edition editionDanish = {
         /* 59 */ "Send din resultatfil %s%s.tlm til contest@zovaz.example.",
         /* 60 */ "Frist for indsendelse: %s.",
         /* 61 */ "CLOCKWORK: 12 baner fra efter\xE5rsrunden.",
-        /* 62 */ "ICE PALACE: vinterkonkurrencens 12 glatte baner.",
+        /* 62 */ "ICE PALACE: vinterrundens 12 glatte baner.",
         /* 63 */ "Du har l\xF8st alle baner!\n"
                  "Pr\xF8v ZOVAZ GOLD: 48 sv\xE6rere opgaver.",
         /* 64 */ "Du har l\xF8st alle baner!\n"
@@ -268,7 +268,7 @@ const Edition editionDanish = {
         /* 90 */ "december",
     },
     .deadlineOrdinals = {"1.", "29.", "30.", "31."},
-    .deadlineDate = "den %s %s %i",
+    .deadlineDate = "%s %s %i",
     .buttonCaptions = {
         "<<", "<", "BANE", ">", ">>",                                        // 0..4
         "START FORFRA", "GEM BR\xC6T", "HENT BR\xC6T", "FORTRYD TRIN",             // 5..8
@@ -324,7 +324,7 @@ const Edition editionDanish = {
         .newPlayerLabel = "Indtast et navn til den aktuelle spiller:",
         .nextNumber = "Brug bare det n\xE6ste nummer!",
         .setupTitle = "Ops\xE6tning",
-        .setupLabels = {"Vis skjulte felter", "Tr\xE6k pr. tolm", "Vis trin",
+        .setupLabels = {"Vis skjulte felter", "Vis tr\xE6k pr. tolm", "Vis trin",
                         "Lydeffekter", "Sort baggrund", "Vis taster", "Aktuel spiller",
                         "Mestertolmens farve", "Bekr\xE6" "ft afslutning", "Afspilningspause (ms)",
                         "Hurtigspolingstempo", "Musens hastighed", "Normale tolmes farve"},
@@ -377,7 +377,7 @@ const Edition editionDanish = {
     .scoreboard = {
         .ratingNames = {"BEGYNDER", "DYGTIG", "BEGAVET", "\xD8VET", "ERFAREN", "MESTER",
                         "EKSPERT", "GENI", "SUPERGENI"},
-        .yourRating = "DIN VURDERING: %s",
+        .yourRating = "DIT NIVEAU: %s",
         .totalScore = "POINT I ALT: %i",
         .perfectScore = "PERFEKT POINTTAL: %i",
         .scoreDifference = "POINTDIFFERENS: %6i",
@@ -389,7 +389,7 @@ const Edition editionDanish = {
         .notSolved = "ikke l\xF8st",
     },
     .help = {
-        .tutorialNote = "\nSe den\nonline vejledning p\xE5\n\n\nfor animeret hj\xE6lp\n"
+        .tutorialNote = "\nSe online-\nvejledningen p\xE5\n\n\nfor animeret hj\xE6lp\n"
                         "og tips!",
         .webSite = "www.zovaz.example",
         .pageTitles = {"HOVEDMENU I", "HOVEDMENU II", "AFSPILNING", "TASTER I", "TASTER II",
