@@ -31,7 +31,7 @@ const Edition editionCroatian = {
                  "kad se dodirnu i\n"
                  "dalje se pomi\xE8u\n"
                  "kao jedan tolm.",
-        /*  6 */ "\xC8" "AROBNI ZOVAZ uvijek\n"
+        /*  6 */ "\xC8" "AROBNI ZOVAZI uvijek\n"
                  "su skupina od \xE8" "etiri\n"
                  "tolma koji su\n"
                  "me\xF0usobno povezani.\n"
@@ -41,17 +41,17 @@ const Edition editionCroatian = {
                  "\xE8" "etiri tolma.\n"
                  "Neke razine imaju\n"
                  "vi\x9A" "e skupina\n"
-                 "\xC8" "AROBNIH ZOVAZ.",
-        /*  7 */ "\x8Euti ZOVAZ BLOKADE\n"
+                 "\xC8" "AROBNIH ZOVAZA.",
+        /*  7 */ "\x8Euti ZOVAZI BLOKADE\n"
                  "ne mogu se pomicati.\n"
                  "Mo\x9E" "e\x9A ih pretvoriti\n"
-                 "u obi\xE8ne zovaz\n"
+                 "u obi\xE8ne zovaze\n"
                  "ako dovede\x9A\n"
                  "ZAGLAVNI KAMEN do\n"
                  "znaka ANKH.\n"
                  "Tada ZAGLAVNI KAMEN\n"
                  "nestane, a\n"
-                 "ZOVAZ BLOKADE\n"
+                 "ZOVAZI BLOKADE\n"
                  "se promijene.",
         /*  8 */ "ZELENA POLJA su\n"
                  "zamke. Tolm smije\x9A\n"
@@ -75,7 +75,7 @@ const Edition editionCroatian = {
                  "ako su crna polja\n"
                  "ispod cijelog\n"
                  "tolma.",
-        /* 11 */ "Zovaz sa \x9Eutim\n"
+        /* 11 */ "Zovazi sa \x9Eutim\n"
                  "crtama su KLIZA\xC8I.\n"
                  "OKOMITI KLIZA\xC8I\n"
                  "pomi\xE8u se samo gore\n"
@@ -109,7 +109,7 @@ const Edition editionCroatian = {
                  "mogu pomicati\n"
                  "preko VODENIH\n"
                  "POLJA.",
-        /* 15 */ "PREKIDA\xC8I BLOKADE pretvaraju sve ZOVAZ BLOKADE u\n"
+        /* 15 */ "PREKIDA\xC8I BLOKADE pretvaraju sve ZOVAZE BLOKADE u\n"
                  "PREKIDA\xC8" "E BLOKADE i obratno kad se neki blok makne\n"
                  "s takvog polja. PREKIDA\xC8I BLOKADE ne mijenjaju se\n"
                  "kad ZAGLAVNI KAMEN do\xF0" "e do ANKH-a i ostaju\n"
@@ -118,7 +118,7 @@ const Edition editionCroatian = {
                  "spojiti MAGNETE\n"
                  "da bi nastao\n"
                  "GLAVNI TOLM.",
-        /* 17 */ "ZOVAZ POKLOPCI\n"
+        /* 17 */ "ZOVAZI POKLOPCI\n"
                  "slu\x9E" "e za zatvaranje\n"
                  "rupa. Tada svaki\n"
                  "tolm mo\x9E" "e\x9A pomicati\n"
@@ -134,7 +134,7 @@ const Edition editionCroatian = {
                  "barijera ili dok\n"
                  "ne si\xF0" "e s\n"
                  "leda.",
-        /* 19 */ "Zovaz sa \x9Eutim\n"
+        /* 19 */ "Zovazi sa \x9Eutim\n"
                  "crtama su KLIZA\xC8I.\n"
                  "OKOMITI KLIZA\xC8I\n"
                  "pomi\xE8u se samo gore\n"
@@ -177,7 +177,7 @@ const Edition editionCroatian = {
         /* 40 */ "LJETNO NATJECANJE",
         /* 41 */ "JESENSKO NATJECANJE",
         /* 42 */ "ZIMSKO NATJECANJE",
-        /* 43 */ "Nagrade je ljubazno darovao Quill & Pebble Games.",
+        /* 43 */ "Za nagrade zahvaljujemo tvrtki Quill & Pebble Games.",
         /* 44 */ "ROK: %s",
         /* 45 */ "Odr\x9E" "ano u studenom i prosincu 2002.",
         /* 46 */ "Posjeti:",
@@ -206,7 +206,7 @@ const Edition editionCroatian = {
                  "Svoje ukupne bodove i broj poteza mo\x9E" "e\x9A usporediti\n"
                  "s igra\xE8ima iz drugih zemalja.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "Po\x9A" "alji svoj rezultat %s%s.tlm na contest@zovaz.example.",
+        /* 59 */ "Po\x9A" "alji datoteku %s%s.tlm na contest@zovaz.example.",
         /* 60 */ "Rok za slanje: %s",
         /* 61 */ "CLOCKWORK: 12 razina s jesenskog natjecanja.",
         /* 62 */ "ICE PALACE: 12 skliskih razina zimskog natjecanja.",
@@ -245,7 +245,7 @@ const Edition editionCroatian = {
                  "i osvoji ZOVAZ CLASSIC!",
         /* 75 */ "Sve razine rije\x9A" "ene - \xE8" "estitamo!\n"
                  "ZOVAZ CLASSIC nudi jo\x9A zagonetaka.",
-        /* 76 */ "Ne pakiraj .tlm datoteke i ne \x9A" "alji vi\x9A" "e od jedne\n"
+        /* 76 */ "Ne sa\x9Eimaj .tlm datoteke i ne \x9A" "alji vi\x9A" "e od jedne\n"
                  "po poruci.  Navedi ime igre - %s -\n"
                  "u naslovu te dodaj svoje ime i zemlju.",
         /* 77 */ "Sve razine rije\x9A" "ene!\n"
