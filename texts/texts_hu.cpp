@@ -156,7 +156,7 @@ const Edition editionHungarian = {
         /* 23 */ "Windows-program: Teodor Brisk",
         /* 24 */ "A ZOVAZ a klasszikus DOS-os fejt\xF6r\xF5 fel\xFAj\xEDt\xE1sa, amely\n"
                  "a lengyel 'Murvel' fakock\xE1s j\xE1t\xE9kb\xF3l sz\xFCletett.",
-        /* 25 */ "Ha tetszik a ZOVAZ, keress egy fa 'Murvel' dobozt:\n"
+        /* 25 */ "Ha tetszik a ZOVAZ, keress egy 'Murvel' fadobozt:\n"
                  "ugyanazokkal a szab\xE1lyokkal j\xE1tszhat\xF3.",
         /* 26 */ "K\xF6sz\xF6net: Nela Ostrik, Bram Quillet \xE9s Odo Fenwright!",
         /* 27 */ "Seg\xEDts\xE9get a 'S\xDAG\xD3' gomb ad; ne feledd bek\xFCldeni\n"
@@ -164,14 +164,14 @@ const Edition editionHungarian = {
         /* 28 */ "ZOVAZ CLASSIC: 48 p\xE1lya, ahol minden kezd\xF5" "d\xF6tt.",
         /* 29 */ "ZOVAZ GOLD: 48 p\xE1lya annak, aki t\xF6" "bbre v\xE1gyik.",
         /* 30 */ "ZOVAZ EXTREME: 48 p\xE1lya a tolmok igazi mestereinek.",
-        /* 31 */ "Egy p\xE1ly\xE1n le\xEDratlan, titokzatos elem rejlik!",
+        /* 31 */ "Egy p\xE1lya nem dokument\xE1lt rejt\xE9lyt rejt!",
         /* 32 */ "K\xFCl\xF6n k\xF6sz\xF6net minden p\xE1lyatervez\xF5nek:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
         /* 35 */ "Pia Korhold, Jaro Lindqvast, Mirela Fosk",
         /* 36 */ "A j\xE1t\xE9k p\xE1ly\xE1it Zovaz-j\xE1t\xE9kosok\n"
                  "tervezt\xE9k.",
-        /* 37 */ "P\xE1lyaeditor: Teodor Brisk",
+        /* 37 */ "P\xE1lyaszerkeszt\xF5: T. Brisk",
         /* 38 */ "A p\xE1ly\xE1kat Sem Taverly megold\xF3ja ellen\xF5rizte",
         /* 39 */ "ZOVAZ TAVASZI VERSENY",
         /* 40 */ "ZOVAZ NY\xC1RI VERSENY",
@@ -190,14 +190,14 @@ const Edition editionHungarian = {
                  "Az aktu\xE1lis versenyfeladat a honlapon tal\xE1lhat\xF3 - csak\xFAgy, mint a\n"
                  "kor\xE1" "bbi versenyfeladatok \xE9s legjobb ismert megold\xE1saik.",
         /* 52 */ "%s\n"
-                 "K\xFCldd el a(z) %s%s.tlm pontf\xE1jlt ide: scores@zovaz.example.\n"
+                 "K\xFCldd el a pontf\xE1jlodat (%s%s.tlm) ide: scores@zovaz.example.\n"
                  "A j\xE1t\xE9k mapp\xE1j\xE1" "ban tal\xE1lod.",
         /* 53 */ "K\xE9rd\xE9s, \xF6tlet vagy \xFAj p\xE1lya? \xCDrj a mail@zovaz.example c\xEDmre.\n"
-                 "A ranglist\xE1hoz k\xFCldd el a(z) %s%s.tlm f\xE1jlt a scores@zovaz.example c\xEDmre.",
+                 "A ranglist\xE1hoz k\xFCldd el a f\xE1jlt (%s%s.tlm) a scores@zovaz.example c\xEDmre.",
         /* 54 */ "A ZOVAZ ingyenes. Copyright Varnholt & Brisk\n"
                  "Puzzleworks, Lantern Row 12, 4471 Eastholm, Valdoria.",
         /* 55 */ "%s\n"
-                 "A(z) '%s' p\xE1lyacsomag j\xE1t\xE9kstatisztik\xE1t vezet a(z) %s f\xE1jlban.\n"
+                 "A(z) '%s' p\xE1lyacsomag j\xE1t\xE9kstatisztik\xE1t \xEDr ebbe a f\xE1jlba: %s.\n"
                  "K\xE9rj\xFCk, k\xFCldd be a pontf\xE1jloddal egy\xFCtt.",
         /* 56 */ "A ZOVAZ '%s' id\xF5re men\xF5 versenynek sz\xE1m\xEDt.\n"
                  "A l\xE9p\xE9seid sz\xE1m\xE1t \xF6sszevetheted\n"
@@ -206,7 +206,7 @@ const Edition editionHungarian = {
                  "Az \xF6sszpontsz\xE1modat \xE9s a l\xE9p\xE9seid sz\xE1m\xE1t \xF6sszevetheted\n"
                  "m\xE1s orsz\xE1gok j\xE1t\xE9kosaival.",
         /* 58 */ "www.zovaz.example/competition",
-        /* 59 */ "K\xFCldd el a(z) %s%s.tlm f\xE1jlt ide: contest@zovaz.example.",
+        /* 59 */ "K\xFCldd el a f\xE1jlt (%s%s.tlm) ide: contest@zovaz.example.",
         /* 60 */ "Bek\xFCld\xE9si hat\xE1rid\xF5: %s",
         /* 61 */ "CLOCKWORK: 12 p\xE1lya az \xF5szi versenyr\xF5l.",
         /* 62 */ "ICE PALACE: 12 cs\xFAsz\xF3s p\xE1lya a t\xE9li versenyr\xF5l.",
@@ -275,7 +275,7 @@ const Edition editionHungarian = {
         "L\xC9P\xC9S VISSZA", "ISM\xC9TL\xC9S", "SAJ\xC1T CS\xDA" "CS", "PONTT\xC1" "BL\xC1ZAT",        // 9..12
         "BE\xC1LL\xCDT\xC1SOK", "S\xDAG\xD3", "INF\xD3", "KIL\xC9P\xC9S",                            // 13..16
         "", "IGEN", "NEM",                                                   // 17..19 prompt
-        "el\xF5z\xF5", "s\xFAg\xF3\n\nbez\xE1r", "k\xF6vetkez\xF5",                               // 20..22 help
+        "el\xF5z\xF5", "s\xFAg\xF3\n\nv\xE9ge", "k\xF6vetkez\xF5",                                // 20..22 help
         "", "<", ">", "<-", "->", "0", ">>", "AUTO", "OK", "KIL\xC9P",          // 23..32 replay
         "+", "+", "+", "-", "-", "-", "+", "-",                              // 33..40 counter
         "L\xC9P\xC9SEK", "CS\xDA" "CSOK", "ABSZ. ELT\xC9R\xC9S", "% ELT\xC9R\xC9S", "\xC1TTEKINT\xC9S", "KIL\xC9P",  // 41..46
@@ -356,7 +356,7 @@ const Edition editionHungarian = {
         .summaryUnsolved = "megoldatlan",
     },
     .prompts = {
-        .reallyQuit = "Kil\xE9psz most?",
+        .reallyQuit = "Kil\xE9psz?",
         .deleteSavedBoard = "T\xF6rl\xF6" "d a MENTETT T\xC1" "BL\xC1T",
         .deleteBestSolution = "T\xF6rl\xF6" "d a LEGJOBB MEGOLD\xC1ST",
         .forLevelFromDisk = "a(z) %i. p\xE1ly\xE1r\xF3l?",
@@ -419,7 +419,7 @@ const Edition editionHungarian = {
             "\xE1ltal\xE1" "ban \xFAgy 3 \xF3ra m\xFAlva nyomod meg ..",
         },
         .replayHelp = {
-            "Ez a men\xFC jelenik meg, ha megnyomod a k\xE9t ism\xE9tl\xE9s\ngomb egyik\xE9t.",
+            "Ez a men\xFC jelenik meg, ha a k\xE9t ism\xE9tl\xE9sgomb egyik\xE9t\nmegnyomod.",
             "mozdulat el\xF5re",
             "l\xE9p\xE9s el\xF5re",
             "gyorsan el\xF5re",
