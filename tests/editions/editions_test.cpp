@@ -45,7 +45,7 @@ const Expected editions[] = {
     {"pt", &editionPortuguese, 1252, 8, false, 250, 451, 201, 27, 23, 42, 454, 27, 67},
     {"fr", &editionFrench, 1252, 9, false, 298, 465, 233, 27, 35, 67, 402, 19, 52},
     {"hr", &editionCroatian, 1250, 10, true, 282, 465, 233, 27, 34, 49, 426, 19, 33},
-    {"ru", &editionRussian, 1251, 10, false, 202, 451, 201, 27, 20, 62, 390, 22, 46},
+    {"ru", &editionRussian, 1251, 10, false, 298, 451, 201, 27, 20, 62, 390, 22, 46},
     {"hu", &editionHungarian, 1250, 7, false, 314, 451, 225, 37, 48, 53, 302, 23, 44},
     {"bg", &editionBulgarian, 1251, 10, false, 282, 451, 201, 37, 36, 62, 474, 22, 30},
     {"sv", &editionSwedish, 1252, 8, false, 320, 451, 209, 27, 40, 38, 402, 19, 38},
