@@ -210,6 +210,9 @@ APOSTROPHE6 = {'t': (4, 0), 'l': (4, 1), 'L': (2, 1)}
 # the small font the bar would reach the clear last column: that d is one column narrower.
 SMALL_D_BAR8 = ['.....##.', '...#####', '.....##.', '..#####.', '.##..##.', '.##..##.', '.##..##.',
                 '..#####.']
+# L with a stroke through its stem: a column to the right of L, so that the stroke keeps the first
+# column clear as every letter does.
+CAPITAL_L_STROKE8 = ['..##....', '..##....', '..##.#..', '..####..', '.###....', '..##....', '..######']
 SMALL_D_BAR6 = ['...#..', '..###.', '...#..', '.###..', '#..#..', '#..#..', '#..#..', '.###..']
 
 
@@ -249,11 +252,12 @@ def tall8_glyph(g, char):
         return cell, None
     if char == 'Đ':
         return g.latin1_tall('Ð'), None
-    own = {'Ł': ('L', [(0, 5), (3, 3), (4, 3)]), 'ł': ('l', [(1, 4), (5, 3)])}
-    if char in own:
-        letter, pixels = own[char]
-        paste(cell, g.base8(letter), 1)
-        return stroke(cell, pixels), None
+    if char == 'Ł':
+        paste(cell, parse(CAPITAL_L_STROKE8), 1)
+        return cell, None
+    if char == 'ł':
+        paste(cell, g.base8('l'), 1)
+        return stroke(cell, [(1, 4), (5, 3)]), None
     glyph = g.base8(char)
     if glyph is not None:
         paste(cell, glyph, 1)
@@ -288,11 +292,8 @@ def small_glyph(g, char):
     if char == 'đ':
         paste(cell, parse(SMALL_D_BAR6), 0)
         return cell
-    own = {'Đ': ('D', [(0, 4)])}
-    if char in own:
-        letter, pixels = own[char]
-        paste(cell, g.base6(letter), 0)
-        return stroke(cell, pixels)
+    if char == 'Đ':
+        return g.latin1_small('Ð')
     glyph = g.base6(char) if char != ' ' else None
     if glyph is not None:
         return glyph

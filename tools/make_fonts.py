@@ -47,16 +47,26 @@ CAPITAL_AE = [
     '.##.####',
     '........',
 ]
+# An a (its top stroke reaching into the middle, its bowl at the bottom) joined to an e; in two-pixel
+# strokes wherever seven columns allow, or it reads as a hatched block.
 SMALL_AE = [
     '........',
     '........',
-    '.###.##.',
-    '....#..#',
-    '..######',
-    '.#..#...',
+    '.##..##.',
+    '...##..#',
+    '.#######',
+    '.##.#...',
     '..##.###',
-    '........',
 ]
+# The letters that the fallback source draws thin and, but for eth, short: in the bold letters'
+# style and at their height, sharp s and eth as tall as b, thorn with b's ascender and p's tail.
+TALL_LETTERS = {
+    0xDF: ['..####..', '.##..##.', '.##..##.', '.##.##..', '.##..##.', '.##...##', '.##.###.'],
+    0xDE: ['.##.....', '.######.', '.##...##', '.##...##', '.######.', '.##.....', '.##.....'],
+    0xFE: ['.##.....', '.##.....', '.######.', '.##...##', '.##...##', '.##...##', '.######.',
+           '.##.....'],
+    0xF0: ['.##..#..', '..####..', '..#..##.', '..######', '.##...##', '.##...##', '..#####.'],
+}
 # D with a bar across its stem: one column narrower than D, so that the bar keeps the first column
 # clear as every letter does.
 CAPITAL_D_BAR = [
@@ -82,24 +92,26 @@ ACCENTS = {
     0x30B: ['..##.##.', '.##.##..'],  # double acute
     0x30C: ['.##..##.', '...##...'],  # caron
 }
-# A capital, or a small letter as tall as one, fills seven of the eight rows above the baseline: it
-# loses one row and keeps its width, and its mark is one row high with a clear row below it. One
-# row cannot slant, so the marks differ by place and width instead: the two dots of a diaeresis
-# are single pixels far apart, so that they do not read as the two strokes of a double acute. Nor
-# can one row show a double acute's slant, a ring or a tilde's wave, which then read as a
-# diaeresis, a dot and a macron: these three take the clear row too, and rest on the letter's
-# corners where they can (the ring closes on the apex of A).
+# A capital, or a small letter as tall as one, fills seven of the eight rows above the baseline:
+# no cell holds it whole with a clear row and a two-row mark above. It loses one row, keeps its
+# width, and takes the small letters' two-row marks resting on it: one row cannot slant, and a flat
+# dash or bar reads as a dot or a macron, so É would read as Ė and Ê as Ē. Only a diaeresis and a
+# dot, which need no second row, keep one row over a clear one; the two dots of the diaeresis are
+# single pixels far apart, so that they do not read as the two strokes of a double acute. The
+# circumflex's legs and the ring close on the letter's top: a ring only on the apex of A, so that
+# its top and its bottom are as wide as each other, while a peak closes on the flat top that A
+# takes under any other mark (see shortened_under).
 CAPITAL_ACCENTS = {
-    0x300: ['..##....'],
-    0x301: ['....##..'],
-    0x302: ['..####..'],
+    0x300: ['..##....', '...##...'],
+    0x301: ['....##..', '...##...'],
+    0x302: ['...##...', '.##..##.'],
     0x303: ['...##..#', '..#..##.'],
-    0x306: ['.######.'],
+    0x306: ['..#...#.', '...###..'],
     0x307: ['...##...'],
     0x308: ['.#....#.'],
     0x30A: ['...##...', '..#..#..'],
     0x30B: ['...#..#.', '..#..#..'],
-    0x30C: ['..####..'],
+    0x30C: ['.##..##.', '...##...'],
 }
 # The 16-pixel sets draw those marks at their own resolution: three rows over a clear one, above
 # the doubled letter.
@@ -115,9 +127,16 @@ CAPITAL_ACCENTS16 = {
     0x30B: ['.........##..##.', '........##..##..', '.......##..##...'],
     0x30C: ['....##....##....', '.....##..##.....', '.......##.......'],
 }
-# Doubling rounds a small ring open: the 16-pixel sets draw it themselves, four rows over two clear.
+# Doubling rounds the one-pixel stroke of o into a dot: the 16-pixel sets draw it two pixels wide
+# across the doubled o's counter, lower left to upper right, as Ø has it.
+SMALL_O_STROKE16 = ['................'] * 7 + [
+    '............##..', '...........##...', '..........##....', '.........##.....', '........##......',
+    '.......##.......', '......##........', '.....##.........']
+# Doubling rounds a small ring open and the two strokes of a double acute unequal: the 16-pixel
+# sets draw them themselves, four rows over two clear.
 SMALL_ACCENTS16 = {
     0x30A: ['......####......', '.....##..##.....', '.....##..##.....', '......####......'],
+    0x30B: ['.......##..##...', '......##..##....', '.....##..##.....', '....##..##......'],
 }
 # The same for the 6 x 10 small font: two rows over a small letter, one over a capital. Two rows
 # cannot close a ring, which then reads as a circumflex: it takes the clear row as well.
@@ -125,7 +144,7 @@ ACCENTS6 = {
     0x300: ['.#....', '..#...'],
     0x301: ['...#..', '..#...'],
     0x302: ['..#...', '.#.#..'],
-    0x303: ['.#.#..', '#.#...'],
+    0x303: ['.##.#.', '#..#..'],
     0x306: ['.#..#.', '..##..'],
     0x307: ['......', '..#...'],
     0x308: ['.#.#..', '......'],
@@ -133,23 +152,30 @@ ACCENTS6 = {
     0x30B: ['..#.#.', '.#.#..'],
     0x30C: ['.#.#..', '..#...'],
 }
+# A capital takes them resting on it, as in the 8-pixel sets. The ring closes on the flat top of A
+# as a box, so that it is not the circumflex's peak closing there.
 CAPITAL_ACCENTS6 = {
-    0x300: ['.#....'],
-    0x301: ['...#..'],
-    0x302: ['.###..'],
+    0x300: ['.#....', '..#...'],
+    0x301: ['...#..', '..#...'],
+    0x302: ['..#...', '.#.#..'],
     0x303: ['.#..#.', '#.##..'],
-    0x306: ['#####.'],
+    0x306: ['.#..#.', '..##..'],
     0x307: ['..#...'],
     0x308: ['.#.#..'],
-    0x30A: ['..#...', '.#.#..'],
+    0x30A: ['.###..', '.#.#..'],
     0x30B: ['.#..#.', '#..#..'],
-    0x30C: ['.###..'],
+    0x30C: ['.#.#..', '..#...'],
 }
+# Over a letter whose top leaves the ring open (U), a narrower ring closes on a pixel of its own
+# between the letter's stems.
+DIPPING_RINGS = {8: ['....#...', '...#.#..', '....#...'], 6: ['..#...', '.#.#..', '..#...']}
 CEDILLA = '....##..'
-# The A-E ligatures of the small font, five columns wide as its other letters.
-SMALL_FONT_AE = {
+# Letters of the small font that are ours: the A-E ligatures, five columns wide as its other
+# letters, and a thorn whose stem rises as high as b's.
+SMALL_FONT_OWN = {
     0xC6: ['', '.####.', '#.#...', '#.#...', '####..', '#.#...', '#.#...', '#.###.'],
     0xE6: ['', '', '', '.####.', '..#.#.', '.####.', '#.#...', '.####.'],
+    0xFE: ['', '#.....', '#.....', '####..', '#...#.', '#...#.', '#...#.', '####..', '#.....', '#.....'],
 }
 
 
@@ -199,38 +225,56 @@ def without_dot(glyph):
     return [[0] * len(row) if y <= clear[-1] else row for y, row in enumerate(glyph)]
 
 
-# Round capitals of the 8-pixel set that lose a straight row read as their small letters: they keep
-# their straight sides and lose the diagonal steps at their corners instead.
-ROUND_SHORTENED = {
+# Letters that no dropped row shortens well. Round capitals of the 8-pixel set that lose a straight
+# row read as their small letters: they keep their straight sides and lose the diagonal steps at
+# their corners instead. S would lose the row under its top curve, and its upper half would close
+# into an 8: it loses the serif of that curve, whose tip its top stroke reaches instead.
+SHORTENED_FORMS = {
     ('...###..', '..##.##.', '.##...##', '.##...##', '.##...##', '..##.##.', '...###..'):
         ['..#####.', '.##...##', '.##...##', '.##...##', '.##...##', '..#####.'],
     ('...####.', '..##..##', '.##.....', '.##.....', '.##.....', '..##..##', '...####.'):
         ['..#####.', '.##...##', '.##.....', '.##.....', '.##...##', '..#####.'],
+    ('..#####.', '.##...##', '.##.....', '..#####.', '......##', '.##...##', '..#####.'):
+        ['..######', '.##.....', '..#####.', '......##', '.##...##', '..#####.'],
+    ('.###..', '#...#.', '#.....', '.###..', '....#.', '#...#.', '.###..'):
+        ['.####.', '#.....', '.###..', '....#.', '#...#.', '.###..'],
 }
 
 
 def shortened(body):
     """A letter one row shorter."""
     key = tuple(''.join('#' if v else '.' for v in row) for row in body)
-    if key in ROUND_SHORTENED:
-        return parse(ROUND_SHORTENED[key])
+    if key in SHORTENED_FORMS:
+        return parse(SHORTENED_FORMS[key])
     return drop_one_row(body)
 
 
-def shortened_under(upper, rests_on_letter):
-    """A letter one row shorter for a mark above it. A mark that rests on a one-pixel apex crosses
-    it and reads as an X: there the apex merges into the row below, a flat top for the mark."""
-    if rests_on_letter and sum(upper[0]) == 1:
-        return [[a | b for a, b in zip(upper[0], upper[1])]] + upper[2:]
+def shortened_under(upper, rests_on_letter, keeps_apex):
+    """A letter one row shorter for a mark above it. A mark that rests on a one-pixel apex crosses it
+    and reads as an X, and a peak that rests on the apex of A closes on it as a ring does: there the
+    apex merges into the row below, a flat top for the mark. Only the ring keeps A's apex to close
+    on (`keeps_apex`)."""
+    top, below = upper[0], upper[1]
+    one_run = ''.join(map(str, top)).strip('0').find('0') < 0
+    apex = one_run and sum(top) < sum(below) and all(b or not a for a, b in zip(top, below))
+    if rests_on_letter and (sum(top) == 1 or (apex and not keeps_apex)):
+        return [[a | b for a, b in zip(top, below)]] + upper[2:]
     return shortened(upper)
 
 
-def accented(glyph, mark, offset, x_top, small_marks, capital_marks, small_letter):
+def closes_on(cell, art, row):
+    """Whether the letter's top row, `row`, has ink under the gap of a ring drawn as `art`."""
+    gap = [x for x, c in enumerate(art[-1]) if c == '.' and '#' in art[-1][:x] and '#' in art[-1][x:]]
+    return any(cell[row][x] for x in gap)
+
+
+def accented(glyph, mark, offset, x_top, small_marks, capital_marks, small_letter, plain=False):
     """A letter with a mark above, in a cell `offset` rows taller than the letter's: a letter within
     the x-height (from row `x_top`) keeps its rows and takes a two-row mark over a clear row; a
     taller one is shortened until two rows fit above it, for a one-row mark over a clear row or a
-    two-row mark, a capital from its middle, a small letter from its ascender. Returns the cell
-    and, for the shortened letters, the mark."""
+    two-row mark resting on it, a capital from its middle, a small letter from its ascender.
+    Returns the cell and, for the shortened letters, the mark. `plain` gives the shortened letter
+    as it is under a mark with a clear row below it (A keeps its apex, U takes no ring pixel)."""
     cell = blank(len(glyph[0]), len(glyph) + offset)
     top, bottom = ink_rows(glyph)
     if top >= x_top:
@@ -241,10 +285,13 @@ def accented(glyph, mark, offset, x_top, small_marks, capital_marks, small_lette
     upper, lower = glyph[top:split], glyph[split:bottom + 1]
     rests_on_letter = len(capital_marks[mark]) == 2
     while bottom + offset - len(upper) - len(lower) + 1 < 2:
-        upper = shortened_under(upper, rests_on_letter)
+        upper = shortened_under(upper, rests_on_letter, plain or mark in (0x306, 0x30A))
     body = upper + lower
     paste(cell, body, bottom + offset - len(body) + 1)
-    paste(cell, parse(capital_marks[mark]), 0)
+    art = capital_marks[mark]
+    if mark == 0x30A and not plain and not closes_on(cell, art, len(art)):
+        art = DIPPING_RINGS[len(art[0])]
+    paste(cell, parse(art), 0)
     return cell, mark
 
 
@@ -253,7 +300,8 @@ def accented8(glyph, mark, small_letter):
     (see tall16), else None."""
     cell, shortened_mark = accented(glyph, mark, 1, 2, ACCENTS, CAPITAL_ACCENTS, small_letter)
     if shortened_mark is not None:
-        return cell, (2, CAPITAL_ACCENTS16[mark])
+        plain, _ = accented(glyph, mark, 1, 2, ACCENTS, CAPITAL_ACCENTS, small_letter, plain=True)
+        return cell, (2, CAPITAL_ACCENTS16[mark], plain)
     if mark in SMALL_ACCENTS16:
         return cell, (3, SMALL_ACCENTS16[mark])
     return cell, None
@@ -291,12 +339,14 @@ def paste(target, rows, top, left=0):
 
 
 def tall16(cell, mark16):
-    """16 x 18 cell of an 8 x 9 one: doubled, and with `mark16`, (rows, art), the mark in the
-    cell's first rows redrawn at the finer grain: the letter below is doubled without it, as the
-    rounding would bend a mark that touches it."""
+    """16 x 18 cell of an 8 x 9 one: doubled, and with `mark16`, (rows, art[, letter]), the mark in
+    the cell's first rows redrawn at the finer grain: the letter below is doubled without it, as
+    the rounding would bend a mark that touches it; the 8 x 9 cell `letter`, when given, is the
+    letter to double, as it stands under a mark with a clear row below it."""
     if mark16 is not None:
-        rows, art = mark16
-        cell = blank(8, rows) + cell[rows:]
+        rows, art = mark16[:2]
+        source = mark16[2] if len(mark16) > 2 else cell
+        cell = blank(8, rows) + source[rows:]
     out = scale2x(cell)
     if mark16 is not None:
         paste(out, parse(art), 0)
@@ -332,10 +382,10 @@ def marked_letter(char):
 
 def small_glyph(src, code):
     """The small-font cell of cp1252 code `code`: the source's own glyph, except that a letter with
-    a mark above is its base letter with our mark, and Æ and æ are ours."""
-    if code in SMALL_FONT_AE:
+    a mark above is its base letter with our mark, and Æ, æ and þ are ours."""
+    if code in SMALL_FONT_OWN:
         cell = blank(6, 10)
-        paste(cell, parse(SMALL_FONT_AE[code]), 0)
+        paste(cell, parse(SMALL_FONT_OWN[code]), 0)
         return cell
     base, mark = marked_letter(chr(code))
     if base is None or mark not in ACCENTS6:
@@ -369,6 +419,10 @@ def tall8_glyph(src, code):
             paste(cell, parse([CEDILLA]), 8)
             return cell, None
         return accented8(glyph, mark, chr(code).islower())
+    if code == 0xF8:
+        plain = blank(8, 9)
+        paste(plain, src.normal8(ord('o')), 1)
+        return tall8_sign(src, code), (0, SMALL_O_STROKE16, plain)
     return tall8_sign(src, code), None
 
 
@@ -395,6 +449,9 @@ def tall8_sign(src, code):
         return cell
     if code in (0xC6, 0xE6):
         paste(cell, parse(CAPITAL_AE if code == 0xC6 else SMALL_AE), 1)
+        return cell
+    if code in TALL_LETTERS:
+        paste(cell, parse(TALL_LETTERS[code]), 1)
         return cell
     if code == 0xD0:  # D with a bar
         paste(cell, parse(CAPITAL_D_BAR), 1)

@@ -127,24 +127,24 @@ std::vector<MarkedLetter> MarkedLetters(const std::string& page)
     std::vector<MarkedLetter> letters;
     if (page.empty()) {
         AddRun(&letters, 0xC0, "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..",
-               "aaatat.baaaaaaaa.taaata..aaaaa..");
+               "ttttat.btttattta.ttttta..tttat..");
         AddRun(&letters, 0xE0, "aaaaaa.ceeeeiiii.nooooo..uuuuy.y",
                "aaaaat.baaaaaaaa.aaaaaa..aaaaa.a");
     } else if (page == "cp1250") {
         AddRun(&letters, 0xC0, "RAAAALCCCEEEEIID.NNOOOO.RUUUUYT.",
-               "aaaaaaabaabaaaaa.aaaata.atataab.");
+               "ttttattbttbatttt.ttttta.ttttatb.");
         AddRun(&letters, 0xE0, "raaaalccceeeeiid.nnoooo.ruuuuyt.",
-               "aaaaaaabaabaaaaa.aaaaaa.ataaaab.");
-        AddRun(&letters, 0x8A, "S.STZZ", "a.aaaa");
+               "aaaaatabaabaaaat.aaaaaa.ataaaab.");
+        AddRun(&letters, 0x8A, "S.STZZ", "t.tttt");
         AddRun(&letters, 0x9A, "s.stzz", "a.rraa");
         AddRun(&letters, 0xA5, "A....S....Z", "b....b....a");
         AddRun(&letters, 0xB9, "as.L.lz", "bb.r.ra");
     } else {
         // Ў ў Ё Ї ё ї Й й; І and і are drawn as I and i.
-        letters = {{0xA1, 0xD3, Place::Above}, {0xA2, 0xF3, Place::Above},
+        letters = {{0xA1, 0xD3, Place::Touching}, {0xA2, 0xF3, Place::Above},
                    {0xA8, 0xC5, Place::Above}, {0xAF, 'I', Place::Above},
                    {0xB8, 0xE5, Place::Above}, {0xBF, 'i', Place::Above},
-                   {0xC9, 0xC8, Place::Above}, {0xE9, 0xE8, Place::Above}};
+                   {0xC9, 0xC8, Place::Touching}, {0xE9, 0xE8, Place::Above}};
     }
     return letters;
 }
@@ -189,6 +189,10 @@ std::string MarkFault(const FontUnderTest& font, const Cell& glyph, const Cell& 
             return "no mark above the letter";
         Cell body = RowsOf(glyph, bodyTop, glyph.height);
         const int shortened = bodyTop - base.TopRow();
+        // A ring over a letter open at the top closes on a pixel of its own between the stems.
+        for (int x = 0; x < body.width; ++x)
+            if (!InkAround(base, x, bodyTop, shortened + slack, slack))
+                body.Set(x, bodyTop, false);
         if (!InkNear(body, base, shortened + slack, slack) ||
             !InkNear(base, body, shortened + slack, slack))
             return "the letter below the mark is not its base";
