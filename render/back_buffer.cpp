@@ -2,6 +2,7 @@
 
 #include "engine/upcalls.h"
 #include "platform/window/window.h"
+#include "render/view_areas.h"
 
 CvSurface* backBuffer;
 
@@ -38,4 +39,9 @@ void InvalidateClientRect(int left, int top, int right, int bottom)
 void InvalidateClientRect(const CvRect& rect)
 {
     UpInvalidateRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void ClipToBoardArea()
+{
+    CvSelectClipRects(backBuffer, &boardArea, 1);
 }

@@ -36,3 +36,9 @@ void InvalidateClientRect(const CvRect& rect);
 
 // Marks the whole client area invalid.
 void InvalidateWholeClient();
+
+// Cuts all later drawing into the back buffer at the board area, in device pixels whatever the
+// window origin, until CvResetClip(backBuffer). For the screens drawn over the board from the
+// game's texts and pictures: leaving one redraws the board area only, so anything it drew past
+// the edge would stay beside and on the panel.
+void ClipToBoardArea();

@@ -118,16 +118,11 @@ void DrawGamePage(int page)
     const int bottom = boardOriginY + p.cell * level.height;
     FitHelpPicture(p, level, right, bottom);
     const int s = windowScale;
-    // The page owns the board area only: a game's label or line that runs past it would stay on
-    // the panel after the page is gone, so it is cut at the edge.
-    CvIntersectClipRect(backBuffer, boardArea.left, boardArea.top, boardArea.right,
-                        boardArea.bottom);
     DrawCellGrid(level.map.get(), level.pieces.get(), nullptr, boardOriginX * s,
                  boardOriginY * s, level.width, level.height, 0);
     DrawHelpLines(p, right, bottom);
     DrawHelpLabels(p, right, bottom);
     if (page == 1) DrawTutorialNote();
-    CvResetClip(backBuffer);
 }
 
 // An arrow over a navigation button's caption, centred on the button.
@@ -187,11 +182,15 @@ void DrawHelpPage()
     const int page = ShownHelpPage();
     if (page == 0) return;
     FillBoardAreaBackground();
+    // A page owns the board area only: a label or line that runs past it would stay on the panel
+    // after the page is gone.
+    ClipToBoardArea();
     const int gamePages = gameData->helpPageCount;
     if (page > gamePages)
         DrawBuiltinPage(page - gamePages - 1);
     else
         DrawGamePage(page);
+    CvResetClip(backBuffer);
     DrawNavigationButtons(page);
 }
 

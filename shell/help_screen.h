@@ -13,8 +13,9 @@ void OpenHelpScreen();
 void ShowPreviousHelpPage();
 void ShowNextHelpPage();
 
-// Draws help page -screen over the board area with its navigation buttons; also the help screen's
-// redraw, after the screen was cleared. Does nothing when screen names no page of the game.
+// Draws help page -screen over the board area, cut at its edge, with its navigation buttons; also
+// the help screen's redraw, after the screen was cleared. Does nothing when screen names no page
+// of the game.
 void DrawHelpPage();
 
 // The window pixel of design point (x, y) of a game help page whose picture ends at design right

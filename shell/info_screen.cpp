@@ -75,6 +75,7 @@ void ShowInfoScreen()
     FillBoardAreaBackground();
 
     const int s = windowScale;
+    ClipToBoardArea();
     CvSetWindowOrigin(backBuffer, -originX, -originY);
     LoadInfoBanner();
     DrawInfoBanner(s);
@@ -86,4 +87,5 @@ void ShowInfoScreen()
         DrawSendingAdvice(*gameData);
     }
     CvSetWindowOrigin(backBuffer, 0, 0);
+    CvResetClip(backBuffer);
 }

@@ -7,7 +7,7 @@
 void LoadInfoBanner();
 
 // INFO, and the info screen's redraw after the screen was cleared: screen Info, drawn over the
-// board area.
+// board area and cut at its edge.
 void ShowInfoScreen();
 
 // The board area filled with the board background and invalidated: how the info, help and

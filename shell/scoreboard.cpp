@@ -75,6 +75,8 @@ void ShowScoreboard()
     CvFillRect(backBuffer, boardArea, GetPaletteBrush(GetBoardBackground()));
     InvalidateClientRect(boardArea);
     ShowTabs(Enabled);
+    // The game's level names may be longer than their column.
+    ClipToBoardArea();
     CvSetWindowOrigin(backBuffer, -originX, -originY);
     DrawHeading(s);
     // The small font grows with the scale only off the board screens.
@@ -82,6 +84,7 @@ void ShowScoreboard()
     DrawLevelList(s);
     DrawRating(s);
     CvSetWindowOrigin(backBuffer, 0, 0);
+    CvResetClip(backBuffer);
     DrawScoreboardView(scoreboardView);
 }
 

@@ -52,6 +52,7 @@ void ShowAllSolvedScreen()
     FillBoardAreaBackground();
 
     int s = windowScale;
+    ClipToBoardArea();
     CvSetWindowOrigin(backBuffer, -originX, -originY);
     DrawAllSolvedPictures(s);
     DrawPressLeftButtonFooter(s);
@@ -59,6 +60,7 @@ void ShowAllSolvedScreen()
         DrawBitmapText(ResolveTextRef(gameData->allSolvedText), 80 * s, 66 * s,
                        GetPaletteColor(PalWhite), s, 10 * s);
     CvSetWindowOrigin(backBuffer, 0, 0);
+    CvResetClip(backBuffer);
 }
 
 void RedrawAllSolvedScreen()

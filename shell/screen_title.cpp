@@ -41,9 +41,11 @@ void DrawTitleScreen()
     if (gameData == nullptr) return;
     int s = windowScale;
     ClearScreen();
+    ClipToBoardArea();
     CvSetWindowOrigin(backBuffer, -originX, -originY);
     DrawTitlePicture(*gameData, s);
     DrawTextItems(gameData->titleTexts.get(), gameData->titleTextCount);
     DrawPressLeftButtonBox(s);
     CvSetWindowOrigin(backBuffer, 0, 0);
+    CvResetClip(backBuffer);
 }

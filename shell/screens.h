@@ -39,11 +39,12 @@ void ResetScreen();
 void RedrawMainScreen();
 void RedrawReplayScreen();
 
-// The game's title screen: title picture, title texts and "Press left button", centred.
+// The game's title screen: title picture, title texts and "Press left button", centred, cut at
+// the board area.
 void DrawTitleScreen();
 
-// The all-levels-solved screen over the board area. Only from the main screen or itself (the
-// all-solved button's action); anything else does nothing.
+// The all-levels-solved screen over the board area, cut at its edge. Only from the main screen or
+// itself (the all-solved button's action); anything else does nothing.
 void ShowAllSolvedScreen();
 void RedrawAllSolvedScreen();
 

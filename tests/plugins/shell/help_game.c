@@ -5,6 +5,7 @@
    the master piece three cells left of its destination. */
 
 #include "plugin/game_record.h"
+#include "tests/plugins/shell/slide_level.h"
 
 #define LEVELS 30
 #define PAGES 3
@@ -77,12 +78,8 @@ static struct {
     .pushLabel = "Push the red piece",
     .goalLabel = "to the square on the right",
     .noteLabel = "Solved when the piece rests on its goal",
-    .map = {0x40, 0x20, 0x20, 0x21, 0x60,
-            0x20, 0x20, 0x20, 0x20, 0x60,
-            0x60, 0x60, 0x60, 0x60, 0x60},
-    .pieces = {0x21, 0x20, 0x20, 0x20, 0x20,
-               0x20, 0x20, 0x20, 0x20, 0x20,
-               0x20, 0x20, 0x20, 0x20, 0x20},
+    .map = SLIDE_MAP,
+    .pieces = SLIDE_PIECES,
 };
 
 __declspec(dllexport) GameData* GetGameData(void)
