@@ -94,13 +94,14 @@ ACCENTS = {
 }
 # A capital, or a small letter as tall as one, fills seven of the eight rows above the baseline:
 # no cell holds it whole with a clear row and a two-row mark above. It loses one row, keeps its
-# width, and takes the small letters' two-row marks resting on it: one row cannot slant, and a flat
-# dash or bar reads as a dot or a macron, so É would read as Ė and Ê as Ē. Only a diaeresis and a
-# dot, which need no second row, keep one row over a clear one; the two dots of the diaeresis are
-# single pixels far apart, so that they do not read as the two strokes of a double acute. The
+# width, and takes two-row marks of the small letters' shapes resting on it: one row cannot slant,
+# and a flat dash or bar reads as a dot or a macron, so É would read as Ė and Ê as Ē. Only a
+# diaeresis and a dot, which need no second row, keep one row over a clear one; the two dots of the
+# diaeresis are single pixels far apart, so that they do not read as the two strokes of a double
+# acute. The breve's cup sits between the stems of U, И and У, touching them at its corners. The
 # circumflex's legs and the ring close on the letter's top: a ring only on the apex of A, so that
 # its top and its bottom are as wide as each other, while a peak closes on the flat top that A
-# takes under any other mark (see shortened_under).
+# takes under the other marks but the breve (see shortened_under).
 CAPITAL_ACCENTS = {
     0x300: ['..##....', '...##...'],
     0x301: ['....##..', '...##...'],
@@ -138,8 +139,9 @@ SMALL_ACCENTS16 = {
     0x30A: ['......####......', '.....##..##.....', '.....##..##.....', '......####......'],
     0x30B: ['.......##..##...', '......##..##....', '.....##..##.....', '....##..##......'],
 }
-# The same for the 6 x 10 small font: two rows over a small letter, one over a capital. Two rows
-# cannot close a ring, which then reads as a circumflex: it takes the clear row as well.
+# The same for the 6 x 10 small font: two rows over a small letter. Two rows cannot close a ring,
+# which then reads as a circumflex: it takes the clear row as well. The tilde spans five columns, so
+# that its wave is not the zigzag of a double acute.
 ACCENTS6 = {
     0x300: ['.#....', '..#...'],
     0x301: ['...#..', '..#...'],
