@@ -78,6 +78,8 @@ CAPITAL_D_BAR = [
     '..##.##.',
     '..####..',
 ]
+# The letters of codes 161..255 that the tall 8-pixel set draws as they are here.
+OWN_LETTERS8 = {**TALL_LETTERS, 0xC6: CAPITAL_AE, 0xE6: SMALL_AE, 0xD0: CAPITAL_D_BAR}
 # Marks above a small letter, two rows each, set one clear row above its x-height; a ring needs a
 # third to close, or it reads as a circumflex, and takes the clear row.
 ACCENTS = {
@@ -254,10 +256,10 @@ def shortened(body):
 def shortened_under(upper, rests_on_letter, keeps_apex):
     """A letter one row shorter for a mark above it. A mark that rests on a one-pixel apex crosses it
     and reads as an X, and a peak that rests on the apex of A closes on it as a ring does: there the
-    apex merges into the row below, a flat top for the mark. Only the ring keeps A's apex to close
-    on (`keeps_apex`)."""
+    apex merges into the row below, a flat top for the mark. The ring keeps A's apex to close on,
+    and so does the breve, whose flat foot would thicken a flat top (`keeps_apex`)."""
     top, below = upper[0], upper[1]
-    one_run = ''.join(map(str, top)).strip('0').find('0') < 0
+    one_run = '0' not in ''.join(map(str, top)).strip('0')
     apex = one_run and sum(top) < sum(below) and all(b or not a for a, b in zip(top, below))
     if rests_on_letter and (sum(top) == 1 or (apex and not keeps_apex)):
         return [[a | b for a, b in zip(top, below)]] + upper[2:]
@@ -449,14 +451,8 @@ def tall8_sign(src, code):
         for i in range(5):
             cell[3 + i][6 - i] = 1
         return cell
-    if code in (0xC6, 0xE6):
-        paste(cell, parse(CAPITAL_AE if code == 0xC6 else SMALL_AE), 1)
-        return cell
-    if code in TALL_LETTERS:
-        paste(cell, parse(TALL_LETTERS[code]), 1)
-        return cell
-    if code == 0xD0:  # D with a bar
-        paste(cell, parse(CAPITAL_D_BAR), 1)
+    if code in OWN_LETTERS8:
+        paste(cell, parse(OWN_LETTERS8[code]), 1)
         return cell
     paste(cell, embolden(src.fixed5x8.cell(code, 6, 8, left=1)), 1)
     return cell

@@ -6,9 +6,12 @@
 // so the class is every letter, not only those of today's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -118,15 +121,11 @@ enum Mark : char {
     Bar = '-',     // the bar of đ, Đ and Ð across the stem
 };
 
-const char marksAbove[] = {Grave, Acute, Circumflex, Tilde, Diaeresis, Ring, Caron, Breve,
-                           DoubleAcute, Dot};
-
 bool IsMarkAbove(char mark)
 {
-    for (char m : marksAbove)
-        if (m == mark)
-            return true;
-    return false;
+    constexpr char marksAbove[] = {Grave, Acute, Circumflex, Tilde, Diaeresis, Ring, Caron, Breve,
+                                   DoubleAcute, Dot};
+    return std::find(std::begin(marksAbove), std::end(marksAbove), mark) != std::end(marksAbove);
 }
 
 // The letters of one code page from `first` on, a column per code: the letter whose top row it
@@ -455,7 +454,7 @@ struct DrawnLetter {
     // A capital, or a small letter as tall as one, takes its mark over its shortened body.
     bool Tall() const
     {
-        return letter.top == '?' ? false : Like(letter.top).TopRow() < frame.smallMarkEnd;
+        return letter.top != '?' && Like(letter.top).TopRow() < frame.smallMarkEnd;
     }
 
     bool HasMarkAbove() const { return IsMarkAbove(letter.mark); }
@@ -521,10 +520,10 @@ void ForEveryEditionAndSize(Check check)
 template <typename Check>
 void ForEveryLetter(Check check)
 {
-    std::set<std::pair<int, bool>> seen;
+    std::set<std::tuple<int, bool, const TextSize*>> seen;
     ForEveryEditionAndSize([&](const Edition& e, const std::set<int>&, const EditionGlyphs& glyphs,
                                const Frame& frame, const TextSize& size) {
-        if (!seen.insert({e.codePage * 4 + int(&size - textSizes), e.extraLetters}).second)
+        if (!seen.insert({e.codePage, e.extraLetters, &size}).second)
             return;
         for (const Letter& letter : LettersOf(e.codePage, e.extraLetters)) {
             Cell glyph;
@@ -572,10 +571,12 @@ TEST(EditionLetters, TheStrokesOfOAndDCrossTheirCounterAndTheirStem)
     ForEveryLetter([](const DrawnLetter& d) {
         const int bodyTop = d.letter.top == '?' ? 0 : d.Like(d.letter.top).TopRow();
         const Cell body = RowsOf(d.glyph, bodyTop, d.glyph.height);
-        if (d.letter.mark == Slash || d.letter.top == 'O' || d.letter.top == 'o')
+        if (d.letter.mark == Slash || d.letter.top == 'O' || d.letter.top == 'o') {
             EXPECT_EQ(HasSlash(body), d.letter.mark == Slash) << "a stroke across the counter";
-        if (d.letter.mark == Bar || d.letter.foot == 'D' || d.letter.foot == 'd')
+        }
+        if (d.letter.mark == Bar || d.letter.foot == 'D' || d.letter.foot == 'd') {
             EXPECT_EQ(HasBar(d.glyph), d.letter.mark == Bar) << "a bar across the stem";
+        }
     });
 }
 
