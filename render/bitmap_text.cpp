@@ -106,6 +106,40 @@ static int MapExtraLetter(int code, bool smallFontSet)
     return 0;
 }
 
+// Where the small font of a code page keeps the codes 161..190 and 255. The other codes from 128
+// show the glyphs of the codes 64 lower, as they always have; these a player's name may hold, so
+// each has a cell of its own: the codes 161..190 after the letters, and in code page 1250, whose
+// slot for 255 holds the first extra letter, 255 after them.
+struct SmallFontHighSlots {
+    int codePage;
+    int firstSignSlot;  // of code 161
+    int lastCodeSlot;   // of code 255
+};
+
+static constexpr SmallFontHighSlots smallFontHighSlots[] = {
+    {1252, 159, 158},
+    {1250, 168, 198},
+    {1251, 159, 158},
+};
+
+static int SmallFontSlot(int code)
+{
+    if (code < 128)
+        return code - '!';
+    if (int mapped = MapExtraLetter(code, true))
+        return mapped - '!';
+    const int codePage = edition ? edition->codePage : 1252;
+    for (const SmallFontHighSlots& page : smallFontHighSlots) {
+        if (page.codePage != codePage)
+            continue;
+        if (code >= 161 && code <= 190)
+            return page.firstSignSlot + code - 161;
+        if (code == 255)
+            return page.lastCodeSlot;
+    }
+    return code - 64 - '!';
+}
+
 // One glyph as a text call puts it: the font, the slot and the box it is stretched to.
 struct GlyphPlace {
     const Font* font;
@@ -142,13 +176,8 @@ static GlyphPlace PlaceCode(const GlyphSet& set, int code, int x, int y)
 {
     if (set.normal == &digitFont)
         return {&digitFont, code - '0', x, y, set.width, set.height};
-    if (set.normal == &smallFont) {
-        if (code >= 128) {
-            int mapped = MapExtraLetter(code, true);
-            code = mapped ? mapped : code - 64;
-        }
-        return {&smallFont, code - '!', x, y, set.width, set.height};
-    }
+    if (set.normal == &smallFont)
+        return {&smallFont, SmallFontSlot(code), x, y, set.width, set.height};
     if (code < 128)
         return {set.normal, code - '!', x, y, set.width, set.height};
     int mapped = MapExtraLetter(code, false);

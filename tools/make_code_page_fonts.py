@@ -14,8 +14,8 @@ import sys
 import unicodedata
 
 from bmp_writer import BLACK_WHITE, write_bmp, write_png
-from make_fonts import (ACCENTS, ACCENTS6, accented6, accented8, blank, parse, paste, strip, tall16,
-                        without_dot)
+from make_fonts import (ACCENTS, ACCENTS6, SMALL_FONT_CODES, accented6, accented8, blank, parse, paste,
+                        strip, tall16, without_dot)
 from make_pictures import font_cells
 
 BELOW8 = {0x327: '....##..', 0x328: '.....##.'}  # cedilla, ogonek
@@ -128,6 +128,14 @@ CYRILLIC6 = {
     'э': ['', '', '', '.###..', '....#.', '..###.', '....#.', '.###..'],
     'ю': ['', '', '', '#..#..', '#.#.#.', '###.#.', '#.#.#.', '#..#..'],
     'я': ['', '', '', '.####.', '#...#.', '.####.', '..#.#.', '#...#.'],
+    'Є': ['', '.###..', '#...#.', '#.....', '####..', '#.....', '#...#.', '.###..'],
+    'є': ['', '', '', '.###..', '#...#.', '###...', '#...#.', '.###..'],
+    'Ґ': ['....#.', '#####.', '#.....', '#.....', '#.....', '#.....', '#.....', '#.....'],
+    'ґ': ['', '', '....#.', '#####.', '#.....', '#.....', '#.....', '#.....'],
+    # The 8-pixel sign's box and bar, one column wide: a name may hold it beside a letter, and like
+    # the fractions and guillemets of the 1252 set it fills the cell.
+    '№': ['', '#..#..', '##.#..', '#.##.#', '#..#.#', '#..#..', '#..#.#', '#..#..'],
+    'ˇ': ['', '', '.#.#..', '..#...'],
 }
 
 # The ten letters the 1250 variant keeps in extra slots, in slot order.
@@ -187,9 +195,9 @@ class Glyphs:
 
     def latin1_small(self, char):
         code = char.encode('cp1252', errors='replace')[0]
-        if char != '?' and code != ord('?') and (code == 191 or code >= 192):
-            return [row[:] for row in self.small[code - 97 if code >= 192 else 94]]
-        return None
+        if char == '?' or code == ord('?') or code < 161:
+            return None
+        return [row[:] for row in self.small[SMALL_FONT_CODES.index(code)]]
 
 
 def decompose(char):
@@ -214,6 +222,10 @@ SMALL_D_BAR8 = ['.....##.', '...#####', '.....##.', '..#####.', '.##..##.', '.##
 # column clear as every letter does.
 CAPITAL_L_STROKE8 = ['..##....', '..##....', '..##.#..', '..####..', '.###....', '..##....', '..######']
 SMALL_D_BAR6 = ['...#..', '..###.', '...#..', '.###..', '#..#..', '#..#..', '#..#..', '.###..']
+# The small font's L and l with a stroke rising across the stem: L a column to the right, so that
+# the stroke keeps within the cell.
+CAPITAL_L_STROKE6 = ['', '.#....', '.#....', '.#.#..', '.##...', '##....', '.#....', '.####.']
+SMALL_L_STROKE6 = ['', '.##...', '..#...', '..#...', '..##..', '.##...', '..#...', '.###..']
 
 
 def dotless(base, glyph):
@@ -289,8 +301,14 @@ def small_glyph(g, char):
     if base == ' ' and mark in ACCENTS6:
         paste(cell, parse(ACCENTS6[mark]), 2)
         return cell
+    if base == ' ' and mark in BELOW6:  # where the 1252 set has its spacing cedilla
+        paste(cell, parse(BELOW6[mark]), 8)
+        return cell
     if char == 'đ':
         paste(cell, parse(SMALL_D_BAR6), 0)
+        return cell
+    if char in ('Ł', 'ł'):
+        paste(cell, parse(CAPITAL_L_STROKE6 if char == 'Ł' else SMALL_L_STROKE6), 0)
         return cell
     if char == 'Đ':
         return g.latin1_small('Ð')
@@ -304,14 +322,21 @@ def small_glyph(g, char):
 missing = set()
 
 
+def small_codes(page):
+    """The codes of the small font's slots, in order: those of the 1252 set, except that the 1250
+    set keeps the ten extra letters in the slots from 158 on, where the 1252 set has code 255 and
+    the codes 161..190, and moves those to its end."""
+    if page != 1250:
+        return SMALL_FONT_CODES
+    return SMALL_FONT_CODES[:158] + EXTRA_LETTERS + list(range(161, 191)) + [255]
+
+
 def variant(g, page):
     """The three fonts of one code page: (id, name, cells, cell width, preview scale)."""
     tall = [tall8_glyph(g, char_of(code, page)) for code in range(161, 256)]
-    small = list(g.small[:94]) + [small_glyph(g, char_of(code, page)) for code in [191] + list(range(192, 256))]
+    small = list(g.small[:94]) + [small_glyph(g, char_of(code, page)) for code in small_codes(page)[94:]]
     if page == 1250:
-        extras = [char_of(code, page) for code in EXTRA_LETTERS]
-        tall += [tall8_glyph(g, c) for c in extras]
-        small = small[:158] + [small_glyph(g, c) for c in extras]
+        tall += [tall8_glyph(g, char_of(code, page)) for code in EXTRA_LETTERS]
     return [(102, 'font_small', small, 4), (119, 'font8_high', [cell for cell, _ in tall], 4),
             (121, 'font16_high', [tall16(*glyph) for glyph in tall], 4)]
 

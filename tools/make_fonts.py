@@ -175,8 +175,10 @@ CAPITAL_ACCENTS6 = {
 DIPPING_RINGS = {8: ['....#...', '...#.#..', '....#...'], 6: ['..#...', '.#.#..', '..#...']}
 CEDILLA = '....##..'
 # Letters of the small font that are ours: the A-E ligatures, five columns wide as its other
-# letters, and a thorn whose stem rises as high as b's.
+# letters, and a thorn whose stem rises as high as b's; and a multiplication sign a size smaller
+# than x, which the source draws as x.
 SMALL_FONT_OWN = {
+    0xD7: ['', '', '', '', '.#.#..', '..#...', '.#.#..'],
     0xC6: ['', '.####.', '#.#...', '#.#...', '####..', '#.#...', '#.#...', '#.###.'],
     0xE6: ['', '', '', '.####.', '..#.#.', '.####.', '#.#...', '.####.'],
     0xFE: ['', '#.....', '#.....', '####..', '#...#.', '#...#.', '#...#.', '####..', '#.....', '#.....'],
@@ -400,9 +402,13 @@ def small_glyph(src, code):
     return accented6(glyph, mark, chr(code).islower())[0]
 
 
+# The small font's codes in slot order: ASCII, the inverted question mark, the letters from 192 and
+# then the signs and letters of 161..190, which a player's name may hold as well.
+SMALL_FONT_CODES = list(range(33, 127)) + [0xBF] + list(range(0xC0, 0x100)) + list(range(0xA1, 0xBF))
+
+
 def small_font(src):
-    codes = list(range(33, 127)) + [0xBF] + list(range(0xC0, 0x100))
-    return [small_glyph(src, code) for code in codes]
+    return [small_glyph(src, code) for code in SMALL_FONT_CODES]
 
 
 def normal8_font(src):

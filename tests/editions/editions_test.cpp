@@ -445,8 +445,8 @@ TEST(Editions, FontsOfEachCodePageHaveTheirSlots)
 {
     struct Case { int id; const char* variant; int width, height; };
     const Case cases[] = {
-        {ResFontSmall, "", 159 * 6, 10},        {ResFontSmall, "cp1250", 168 * 6, 10},
-        {ResFontSmall, "cp1251", 159 * 6, 10},  {ResFont8High, "cp1250", 105 * 8, 9},
+        {ResFontSmall, "", 189 * 6, 10},        {ResFontSmall, "cp1250", 199 * 6, 10},
+        {ResFontSmall, "cp1251", 189 * 6, 10},  {ResFont8High, "cp1250", 105 * 8, 9},
         {ResFont8High, "cp1251", 95 * 8, 9},    {ResFont16High, "cp1250", 105 * 16, 18},
         {ResFont16High, "cp1251", 95 * 16, 18},
     };
@@ -555,7 +555,11 @@ TEST(Editions, OnlyTheCroatianEditionMapsItsTenLettersOntoTheExtraSlots)
         return pixels;
     };
     const std::vector<uint32_t> blank(60 * 60, 0);
-    EXPECT_EQ(picture(&editionCroatian, "\x8A", 0), picture(&editionHungarian, "\xFF", 0));
+    // Both take the same small font; only the Croatian edition draws Š from it, the Hungarian one
+    // the letter 64 codes lower.
+    EXPECT_EQ(picture(&editionHungarian, "\x8A", 0), picture(&editionHungarian, "J", 0));
+    EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionHungarian, "\x8A", 0));
+    EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionCroatian, "\xFF", 0));
     EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionCroatian, "\x9A", 0));
     EXPECT_EQ(picture(&editionHungarian, "\x8A", 1), blank);
     const std::vector<uint32_t> tallS = picture(&editionCroatian, "\x8A", 1);

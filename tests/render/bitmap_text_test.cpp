@@ -172,6 +172,31 @@ TEST(DrawBitmapText, OnlyTheEditionWithTheExtraLettersMapsThemOntoTheExtraSlots)
                             [] { DrawBitmapText("J", 10, 10, white, 0, 0); }));
 }
 
+// The small font lends the codes 128..160 the glyphs of the codes 64 lower; a player's name may
+// hold the codes from 161 on, so none of them is drawn so: Ё is no h, and in code page 1250, whose
+// slot of code 255 holds the first extra letter, the dot above is no Š.
+TEST(DrawBitmapText, TheSmallFontDrawsEveryCodeANameMayHoldFromItsOwnCell)
+{
+    StartDrawingForTest(640, 480);
+    const Edition* previous = edition;
+    for (int i = 0; i < editionProgramCount; ++i) {
+        edition = editionPrograms[i].edition;
+        LoadFontBitmaps();
+        for (int code = 161; code <= 255; ++code) {
+            if (code > 190 && code < 255)
+                continue;  // from 191 the font has always had a cell for every code
+            const char own[] = {char(code), 0};
+            const char lent[] = {char(code < 191 ? code - 64 : 0x8A), 0};
+            EXPECT_FALSE(SamePicture([&] { DrawBitmapText(own, 10, 10, white, 0, 0); },
+                                     [&] { DrawBitmapText(lent, 10, 10, white, 0, 0); }))
+                << editionPrograms[i].code << " code " << code << " drawn as "
+                << int(uint8_t(lent[0]));
+        }
+    }
+    edition = previous;
+    LoadFontBitmaps();
+}
+
 TEST(DrawBitmapText, LineEndsGoBackToTheStartAndDownByTheLineStep)
 {
     StartDrawingForTest(640, 480);

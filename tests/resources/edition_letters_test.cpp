@@ -21,7 +21,7 @@
 
 namespace {
 
-// How the text routine draws one kind of size: the small font alone, which shows codes 128..190
+// How the text routine draws one kind of size: the small font alone, which shows codes 128..160
 // with the glyphs of codes 64 lower; or a normal set for codes below 128 and a tall one, `lift`
 // rows taller, for the codes from 128.
 struct TextSize {
@@ -50,6 +50,7 @@ class EditionGlyphs {
 public:
     EditionGlyphs(const TextSize& size, const Edition& e)
         : size_(size),
+          codePage_(e.codePage),
           extraLetters_(e.extraLetters),
           normal_(OpenFont(size.normalId, size.tallId ? "" : PageVariant(e.codePage))),
           tall_(size.tallId ? OpenFont(size.tallId, PageVariant(e.codePage)) : BmpView{})
@@ -62,23 +63,20 @@ public:
     bool Find(int code, Cell* glyph) const
     {
         int extra = extraLetters_ ? ExtraLetterIndex(code) : -1;
-        if (!size_.tallId) {
-            int slot = extra >= 0 ? 158 + extra : (code < 128 ? code : code - 64) - 33;
-            return Take(normal_, slot, 0, glyph);
-        }
+        if (!size_.tallId)
+            return Take(normal_, extra >= 0 ? 158 + extra : SmallSlot(code), 0, glyph);
         if (code < 128)
             return Take(normal_, code - 33, size_.lift, glyph);
         int slot = extra >= 0 ? 95 + extra : code > 160 ? code - 161 : code - 33;
         return Take(tall_, slot, 0, glyph);
     }
 
-    // Whether the code is drawn from a glyph of its own: the small font shows codes 128..190 with
+    // Whether the code is drawn from a glyph of its own: the small font shows codes 128..160 with
     // the ASCII glyphs 64 codes lower, unless the edition maps them onto its extra slots.
     bool FindOwn(int code, Cell* glyph) const
     {
         const bool mapped = extraLetters_ && ExtraLetterIndex(code) >= 0;
-        const int firstOwn = size_.tallId ? 161 : 191;
-        return (code < 128 || code >= firstOwn || mapped) && Find(code, glyph);
+        return (code < 128 || code >= 161 || mapped) && Find(code, glyph);
     }
 
     Cell Of(int code) const
@@ -89,6 +87,18 @@ public:
     }
 
 private:
+    // The small font keeps the codes 161..190 after its letters, and the 1250 set, whose slot of
+    // code 255 holds the first extra letter, code 255 after them.
+    int SmallSlot(int code) const
+    {
+        const int firstSign = codePage_ == 1250 ? 168 : 159;
+        if (code >= 161 && code <= 190)
+            return firstSign + code - 161;
+        if (code == 255 && codePage_ == 1250)
+            return firstSign + 30;
+        return (code < 128 ? code : code - 64) - 33;
+    }
+
     bool Take(const BmpView& font, int slot, int lift, Cell* glyph) const
     {
         if (slot < 0 || slot >= font.width / size_.cellWidth)
@@ -98,6 +108,7 @@ private:
     }
 
     const TextSize& size_;
+    int codePage_;
     bool extraLetters_;
     BmpView normal_, tall_;
 };
@@ -515,16 +526,26 @@ void ForEveryEditionAndSize(Check check)
     }
 }
 
-// Calls check with every letter of every code page in every size that draws it from a glyph of
-// its own, once for each way the editions draw them (cp1250 with and without the extra slots).
+// Calls check once for each way the editions draw their code page in each size (cp1250 with and
+// without the extra slots).
 template <typename Check>
-void ForEveryLetter(Check check)
+void ForEveryCodePageAndSize(Check check)
 {
     std::set<std::tuple<int, bool, const TextSize*>> seen;
     ForEveryEditionAndSize([&](const Edition& e, const std::set<int>&, const EditionGlyphs& glyphs,
                                const Frame& frame, const TextSize& size) {
-        if (!seen.insert({e.codePage, e.extraLetters, &size}).second)
-            return;
+        if (seen.insert({e.codePage, e.extraLetters, &size}).second)
+            check(e, glyphs, frame, size);
+    });
+}
+
+// Calls check with every letter of every code page in every size that draws it from a glyph of
+// its own.
+template <typename Check>
+void ForEveryLetter(Check check)
+{
+    ForEveryCodePageAndSize([&](const Edition& e, const EditionGlyphs& glyphs, const Frame& frame,
+                                const TextSize& size) {
         for (const Letter& letter : LettersOf(e.codePage, e.extraLetters)) {
             Cell glyph;
             if (!glyphs.FindOwn(letter.code, &glyph))
@@ -532,6 +553,78 @@ void ForEveryLetter(Check check)
             SCOPED_TRACE("cp" + std::to_string(e.codePage) + " " + Hex(letter.code));
             check(DrawnLetter{letter, glyph, glyphs, frame, size});
         }
+    });
+}
+
+// The codes a typed name may hold beyond ASCII: every code from 161 on, and the extra letters where
+// the edition takes them.
+std::vector<int> NameCodesOf(const Edition& e)
+{
+    std::vector<int> codes;
+    for (int code = 161; code <= 255; ++code)
+        codes.push_back(code);
+    for (int code = 0x80; code < 0xA0 && e.extraLetters; ++code)
+        if (ExtraLetterIndex(code) >= 0)
+            codes.push_back(code);
+    return codes;
+}
+
+// Codes that draw as another code's glyph by design: the soft hyphen, and the Cyrillic letters
+// with a Latin twin.
+struct LookAlikes {
+    int codePage;  // 0 every code page
+    const char* codes;
+    const char* like;
+};
+
+const LookAlikes lookAlikes[] = {
+    {0, "\xAD", "-"},
+    // АВЕКМНОРСТХаеорсухЅѕІіЈј
+    {1251,
+     "\xC0\xC2\xC5\xCA\xCC\xCD\xCE\xD0\xD1\xD2\xD5\xE0\xE5\xEE\xF0\xF1\xF3\xF5"
+     "\xBD\xBE\xB2\xB3\xA3\xBC",
+     "ABEKMHOPCTXaeopcyxSsIiJj"},
+};
+
+bool LookAlike(int codePage, int a, int b)
+{
+    for (const LookAlikes& run : lookAlikes)
+        for (int i = 0; (run.codePage == 0 || run.codePage == codePage) && run.codes[i]; ++i) {
+            const int code = uint8_t(run.codes[i]), like = uint8_t(run.like[i]);
+            if ((a == code && b == like) || (b == code && a == like))
+                return true;
+        }
+    return false;
+}
+
+bool SameInk(const Cell& a, const Cell& b)
+{
+    return a.width == b.width && a.height == b.height && a.ink == b.ink;
+}
+
+// A player's name may hold any of them, and the screens that show it draw it in every size: the
+// small font of the info screen and the milestone box too, where Ё once showed as h.
+TEST(EditionLetters, EveryCodeANameMayHoldDrawsAGlyphOfItsOwn)
+{
+    ForEveryCodePageAndSize([](const Edition& e, const EditionGlyphs& glyphs, const Frame&,
+                               const TextSize&) {
+        std::vector<std::pair<int, Cell>> drawn;
+        for (int code = '!'; code < 0x7F; ++code)
+            drawn.push_back({code, glyphs.Of(code)});
+        std::string blank, shared;
+        for (int code : NameCodesOf(e)) {
+            Cell glyph;
+            if (!glyphs.FindOwn(code, &glyph) || glyph.TopRow() < 0) {
+                blank += " " + Hex(code);
+                continue;
+            }
+            for (const auto& [other, otherGlyph] : drawn)
+                if (SameInk(glyph, otherGlyph) && !LookAlike(e.codePage, code, other))
+                    shared += " " + Hex(code) + "=" + Hex(other);
+            drawn.push_back({code, glyph});
+        }
+        EXPECT_EQ(blank, "") << "cp" << e.codePage << " codes that draw nothing";
+        EXPECT_EQ(shared, "") << "cp" << e.codePage << " codes that draw another code's glyph";
     });
 }
 

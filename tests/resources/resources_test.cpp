@@ -25,7 +25,7 @@ TEST(Resources, EveryPictureIsASoundBmpOfItsSize)
     struct Case { int id, width, height, bits; };
     const Case cases[] = {
         {ResFont8, 95 * 8, 8, 1},        {ResIcon, 32, 32, 4},
-        {ResFontSmall, 159 * 6, 10, 1},  {ResGridLabels, 88 + 44, 9, 1},
+        {ResFontSmall, 189 * 6, 10, 1},  {ResGridLabels, 88 + 44, 9, 1},
         {ResFontDigits, 10 * 3, 5, 1},   {ResInfoBanner, 402, 19, 1},
         {ResHoverPattern, 8, 8, 1},      {ResHoleCoverPattern, 8, 8, 4},
         {ResTeleporterBase, 182, 102, 4}, {ResTeleporterGauge1, 11, 21, 4},
