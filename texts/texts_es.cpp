@@ -485,7 +485,7 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Tienes una pieza del teletransportador.",
+        .partFound = "Pieza del teletransportador encontrada.",
         .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {

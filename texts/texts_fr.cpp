@@ -422,7 +422,7 @@ const Edition editionFrench = {
             "un pas en avant",
             "un coup en avant",
             "avance rapide",
-            "relecture auto\nrappuyer : arr\xEAt",
+            "relecture auto\nnouvel appui : arr\xEAt",
             "aller au coup affich\xE9",
             "Avec FIN, le jeu reprend \xE0 partir de cette\nposition.",
             "un pas en arri\xE8re",

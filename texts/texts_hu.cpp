@@ -156,15 +156,15 @@ const Edition editionHungarian = {
         /* 23 */ "Windows-program: Teodor Brisk",
         /* 24 */ "A ZOVAZ a klasszikus DOS-os fejt\xF6r\xF5 fel\xFAj\xEDt\xE1sa, amely\n"
                  "a lengyel 'Murvel' fakock\xE1s j\xE1t\xE9kb\xF3l sz\xFCletett.",
-        /* 25 */ "Ha tetszik a ZOVAZ, keress egy 'Murvel' fadobozt:\n"
-                 "ugyanazokkal a szab\xE1lyokkal j\xE1tszhat\xF3.",
+        /* 25 */ "Ha tetszik a ZOVAZ, keresd a 'Murvel' faj\xE1t\xE9kot:\n"
+                 "ugyanazok a szab\xE1lyai.",
         /* 26 */ "K\xF6sz\xF6net: Nela Ostrik, Bram Quillet \xE9s Odo Fenwright!",
         /* 27 */ "Seg\xEDts\xE9get a 'S\xDAG\xD3' gomb ad; ne feledd bek\xFCldeni\n"
                  "a pontjaidat (l\xE1sd 'INF\xD3')",
         /* 28 */ "ZOVAZ CLASSIC: 48 p\xE1lya, ahol minden kezd\xF5" "d\xF6tt.",
         /* 29 */ "ZOVAZ GOLD: 48 p\xE1lya annak, aki t\xF6" "bbre v\xE1gyik.",
         /* 30 */ "ZOVAZ EXTREME: 48 p\xE1lya a tolmok igazi mestereinek.",
-        /* 31 */ "Egy p\xE1lya nem dokument\xE1lt rejt\xE9lyt rejt!",
+        /* 31 */ "Az egyik p\xE1lya dokument\xE1latlan titkot rejt!",
         /* 32 */ "K\xFCl\xF6n k\xF6sz\xF6net minden p\xE1lyatervez\xF5nek:",
         /* 33 */ "Ilka Varnholt, Sem Taverly, Rune Maddox",
         /* 34 */ "www.zovaz.example",
@@ -322,7 +322,7 @@ const Edition editionHungarian = {
         .no = "&Nem",
         .newPlayerTitle = "J\xE1t\xE9kos neve",
         .newPlayerLabel = "Add meg az aktu\xE1lis j\xE1t\xE9kos nev\xE9t:",
-        .nextNumber = "Legyen a k\xF6vetkez\xF5 sz\xE1m!",
+        .nextNumber = "K\xF6vetkez\xF5 sz\xE1m",
         .setupTitle = "Be\xE1ll\xEDt\xE1sok",
         .setupLabels = {"Rejtett mez\xF5k mutat\xE1sa", "L\xE9p\xE9ssz\xE1m a tolmokon", "Mozdulatok mutat\xE1sa",
                         "Hangeffektusok", "Fekete h\xE1tt\xE9r", "Billenty\xFBk mutat\xE1sa", "Aktu\xE1lis j\xE1t\xE9kos",
@@ -359,7 +359,7 @@ const Edition editionHungarian = {
         .reallyQuit = "Kil\xE9psz?",
         .deleteSavedBoard = "T\xF6rl\xF6" "d a MENTETT T\xC1" "BL\xC1T",
         .deleteBestSolution = "T\xF6rl\xF6" "d a LEGJOBB MEGOLD\xC1ST",
-        .forLevelFromDisk = "a(z) %i. p\xE1ly\xE1r\xF3l?",
+        .forLevelFromDisk = "(%i. p\xE1lya)?",
         .deleteAllSavedBoards = "T\xF6rl\xF6" "d az \xD6SSZES MENTETT\n\nT\xC1" "BL\xC1T (%s)?",
         .noteOneFile = "(T\xF6rlend\xF5: 1 f\xE1jl)",
         .noteFiles = "(T\xF6rlend\xF5: %i f\xE1jl)",
