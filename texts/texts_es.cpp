@@ -485,7 +485,7 @@ const Edition editionSpanish = {
             "Levantar la letra cuesta m\xE1s que levantar una tonelada.",
         },
         .partsToFind = ">>> Hay 12 piezas por encontrar <<<",
-        .partFound = "Pieza del teletransportador encontrada.",
+        .partFound = "\xA1Pieza del teletransportador encontrada!",
         .closeHint = "Pulsa el bot\xF3n izquierdo para cerrar",
     },
     .layout = {

@@ -21,20 +21,14 @@ CODE_PAGES = {
     "da": "cp1252", "hr": "cp1250", "hu": "cp1250", "ru": "cp1251", "bg": "cp1251",
 }
 
-# Codes 192..255 have a glyph in every font of every code page. Below that the small font shows
-# ASCII glyphs for codes 128..190 and the tall sets have none for 128..160, so only these are safe:
-# the inverted question mark, whose small-font slot is its own, and the ten letters that the
-# Croatian edition maps onto the extra slots of its fonts.
-EXTRA_CODES = {
-    "cp1252": {0xBF},
-    "cp1250": set(),
-    "cp1251": set(),
-}
+# Codes 161..255 have a glyph in every font of every code page. Below that the small font shows
+# ASCII glyphs for codes 128..160 and the tall sets have none, so only the ten letters that the
+# Croatian edition maps onto the extra slots of its fonts are safe.
 CROATIAN_LETTERS = {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F}
 
 
 def allowed_codes(lang):
-    codes = set(range(0xC0, 0x100)) | EXTRA_CODES[CODE_PAGES[lang]]
+    codes = set(range(0xA1, 0x100))
     if lang == "hr":
         codes |= CROATIAN_LETTERS
     return codes

@@ -135,15 +135,13 @@ TEST(Translations, LengthsAndLineCountsGiveTheLayoutOfTheEditionsTables)
     }
 }
 
-// Codes from 192 have a glyph in every font of every code page; below that the small font shows
-// ASCII glyphs and the tall sets have none, except the inverted question mark of 1252 and the ten
-// letters that the Croatian edition maps onto extra slots.
+// Codes from 161 have a glyph in every font of every code page; below that the small font shows
+// ASCII glyphs and the tall sets have none, except for the ten letters that the Croatian edition
+// maps onto extra slots.
 bool Drawable(const Edition& e, unsigned char c)
 {
-    if (c == '\n' || (c >= 32 && c < 127) || c >= 0xC0)
+    if (c == '\n' || (c >= 32 && c < 127) || c >= 0xA1)
         return true;
-    if (e.codePage == 1252)
-        return c == 0xBF;
     const bool extraLetter = c == 0x8A || (c >= 0x8C && c <= 0x8F) || c == 0x9A || (c >= 0x9C && c <= 0x9F);
     return e.extraLetters && extraLetter;
 }
