@@ -234,7 +234,7 @@ void InitButtonTable()
     for (int i = 0; i < buttonCount; ++i)
         buttons[i].text = edition->buttonCaptions[i];
     for (const ButtonPlacement& place : edition->layout.buttonPlacements) {
-        if (place.button < 0 || place.button >= buttonCount)
+        if (place.button < 0 || place.button >= buttonCount || place.width <= 0)
             continue;
         ButtonRecord& button = buttons[place.button];
         button.designX = place.designX;

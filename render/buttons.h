@@ -105,8 +105,8 @@ enum ButtonId : int {
 extern ButtonRecord buttons[buttonCount];
 
 // Puts the edition's captions and its caption-dependent placements (design x, width and caption
-// offset of the help, scoreboard and milestone buttons) into the table. At start-up, before the
-// first layout.
+// offset of whichever buttons and boxes its texts need moved or widened) into the table. At
+// start-up, before the first layout.
 void InitButtonTable();
 
 // The repeats of the undo and replay buttons from the settings: UNDO LAST STEP, UNDO LAST MOVE and

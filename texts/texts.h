@@ -153,7 +153,8 @@ struct TeleporterTexts {
     const char* closeHint;
 };
 
-// Where a translated caption moves a button: buttons 20..22, 41..46 and 48.
+// Where a translated caption moves or widens a button, or shifts the caption on it; a slot of width
+// 0 places nothing.
 struct ButtonPlacement {
     int button;
     int16_t designX;
@@ -171,7 +172,7 @@ struct EditionLayout {
     int gridLabelWordWidth;            // W: width of the word in the overview labels (103)
     int gridLabelGap;                  // G: gap before the range, 0 when there is no word
     bool gridLabelStacks;              // the word goes above the range in a narrow cell
-    ButtonPlacement buttonPlacements[10];
+    ButtonPlacement buttonPlacements[12];
 };
 
 struct Edition {

@@ -65,6 +65,9 @@ constexpr int kMostSteps = 9999;    // and steps, with +999
 constexpr int kMostBest = 9999;     // a stored best: four digits
 constexpr int kMostCounter = 9999;  // the replay counter of four-digit mode
 
+// The window the cases are drawn in; SetEditionClientSize changes it.
+int clientWidth = 640, clientHeight = 480;
+
 // A folder of its own for the files the screens look for, removed at exit.
 std::string folder;
 
@@ -156,6 +159,7 @@ void UseGame(GameData* game, LibModule* module)
     ComputeLevelGridLayout();
     scoreHeader = {};
     totalScore = 0;
+    solvedCount = 0;
 }
 
 void UseSampleGame()
@@ -186,9 +190,10 @@ void FreshStart(int player)
 {
     std::copy(startingButtons.begin(), startingButtons.end(), buttons);
     InitButtonTable();
-    StartDrawingForTest(640, 480);
+    StartDrawingForTest(clientWidth, clientHeight);
     FillUpwardTables();
-    ComputeWindowLayout(640, 480);
+    windowScale = 1;  // the starting buttons hold the sizes of scale 1
+    ComputeWindowLayout(clientWidth, clientHeight);
     renderHooks.expertMode = OneSetting;
     renderHooks.blackBackground = NoSetting;
     playerNumber = 0;
@@ -339,6 +344,20 @@ void ShowAllSolved(int variant)
     ShowAllSolvedScreen();
 }
 
+// Every level solved, so that the smiling face shows: variant 0 in the sample game, 1 in the
+// teleporter game, whose button takes the face's place and moves it down.
+void ShowEveryLevelSolved(int variant)
+{
+    if (variant == 0)
+        UseSampleGame();
+    else
+        UseLongGame();
+    ShowGameTitle();
+    EnterLevel(0);
+    solvedCount = uint8_t(gameData->levelCount);
+    RedrawCurrentScreen();
+}
+
 // Every part found, so that every clue and the closing line show.
 void ShowTeleporter(int)
 {
@@ -405,6 +424,8 @@ std::vector<ScreenCase> MakeCases()
         cases.push_back({"help page " + std::to_string(page + 1), ShowHelpPage, page});
     for (int text : {63, 64, 65, 66, 67, 68, 69, 75, 77})
         cases.push_back({"all solved " + std::to_string(text), ShowAllSolved, text});
+    cases.push_back({"every level solved", ShowEveryLevelSolved, 0});
+    cases.push_back({"every level solved teleporter game", ShowEveryLevelSolved, 1});
     cases.push_back({"teleporter", ShowTeleporter, 0});
     cases.push_back({"game help page", ShowGameHelpPage, 0});
     const char* const views[] = {"moves", "records", "difference", "percentage", "overview"};
@@ -427,8 +448,15 @@ void StartEdition(const Edition* e)
     FreshStart(1);
 }
 
+void SetEditionClientSize(int width, int height)
+{
+    clientWidth = width;
+    clientHeight = height;
+}
+
 void EndEditions()
 {
+    SetEditionClientSize(640, 480);
     edition = &editionEnglish;
     LoadFontBitmaps();
     std::copy(startingButtons.begin(), startingButtons.end(), buttons);

@@ -10,10 +10,14 @@
 struct Edition;
 
 // Makes `e` current as its program starts it: its fonts, its buttons as the program starts with
-// them, the upward tables, a 640 x 480 window, the player placeholder.
+// them, the upward tables, a window of the client size (640 x 480), the player placeholder.
 void StartEdition(const Edition* e);
 
-// Puts the English edition back and forgets the current game.
+// The client size the cases are drawn at from the next StartEdition or case on; 640 x 480 until a
+// test asks for another (1280 x 960 draws them at scale 2) and again after EndEditions.
+void SetEditionClientSize(int width, int height);
+
+// Puts the English edition back, at 640 x 480, and forgets the current game.
 void EndEditions();
 
 // One state of one screen: `show` brings the program there from anywhere and draws the screen
@@ -26,8 +30,9 @@ struct ScreenCase {
 
 // Every case, in a fixed order: main and replay screens, the prompts and boxes over the board,
 // the six built-in help pages and a game's own first page with the tutorial note, the title,
-// info, all-solved and teleporter screens, the scoreboard's views and ratings, both pages of the
-// level overview.
+// info, all-solved and teleporter screens, the main view with every level solved (the smiling
+// face, and the teleporter button in its game), the scoreboard's views and ratings, both pages of
+// the level overview.
 const std::vector<ScreenCase>& ScreenCases();
 
 // Starts the case's player afresh in the current edition and shows the case.

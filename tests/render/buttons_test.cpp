@@ -50,6 +50,8 @@ TEST(ButtonTable, HoldsTheEditionsCaptionsAndStartsWithTheMainPanelShown)
     EXPECT_STREQ(buttons[BtnAllSolved].text, "\x7F");
     EXPECT_EQ(buttons[BtnExit].textSize, 2);
     EXPECT_EQ(buttons[BtnPartFound].width, 351);
+    // The edition's unused placement slots read as button 0 and must leave it as it is.
+    EXPECT_EQ(buttons[BtnLevelBack10].width, 18);
     EXPECT_EQ(buttons[BtnReplayFast].repeatMs, 0);
     EXPECT_EQ(buttons[BtnUndoMove].repeatMs, 100);
     EXPECT_EQ(buttons[BtnPromptBox].flags, 0x86);
