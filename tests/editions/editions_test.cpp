@@ -559,7 +559,9 @@ TEST(Editions, OnlyTheCroatianEditionMapsItsTenLettersOntoTheExtraSlots)
     // the letter 64 codes lower.
     EXPECT_EQ(picture(&editionHungarian, "\x8A", 0), picture(&editionHungarian, "J", 0));
     EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionHungarian, "\x8A", 0));
+    // Code 255 has a cell of its own beside the extra letters' slots in both.
     EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionCroatian, "\xFF", 0));
+    EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionHungarian, "\xFF", 0));
     EXPECT_NE(picture(&editionCroatian, "\x8A", 0), picture(&editionCroatian, "\x9A", 0));
     EXPECT_EQ(picture(&editionHungarian, "\x8A", 1), blank);
     const std::vector<uint32_t> tallS = picture(&editionCroatian, "\x8A", 1);
